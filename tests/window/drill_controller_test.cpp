@@ -1,0 +1,134 @@
+#include "drill_controller.h"
+
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+#include "fake_drill.h"
+
+using namespace kalvenor;
+using namespace kalvenor::testing;
+
+namespace {
+
+// A controller on a fake view whose random draws the test scripts before each command.
+struct ControllerFixture {
+    FakeView view;
+    FakeClipboard clipboard;
+    ScriptedSource random;
+    int seeded = 0;
+    DrillController controller{view, clipboard, [this] {
+                                   ++seeded;
+                                   return std::make_unique<BorrowedSource>(random);
+                               }};
+};
+
+}  // namespace
+
+class DrillControllerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsInModeOneWithAQuestion();
+    void modeButtonStepsThroughTheFourModes();
+    void questionButtonMakesANewProblemOfTheSameMode();
+    void copyPutsOnlyTheQuestionOnTheClipboard();
+    void withoutAStartedDrillNoProblemIsMade();
+    void clockSeedsDifferAtDifferentTimes();
+};
+
+void DrillControllerTest::startsInModeOneWithAQuestion() {
+    ControllerFixture f;
+    f.random.Script({Root(3), Root(-5)});
+    f.controller.StartDrill();
+
+    QCOMPARE(f.controller.mode(), 1);
+    QCOMPARE(f.seeded, 1);
+    QCOMPARE(f.view.question, std::string("χ2＋2χ－15＝0"));
+    QCOMPARE(f.view.answer, std::string("χ＝3 , －5"));
+    QCOMPARE(f.view.caption, std::string());  // the window's own "mode【1】" stays
+}
+
+void DrillControllerTest::modeButtonStepsThroughTheFourModes() {
+    struct Step {
+        std::initializer_list<double> draws;
+        const char* caption;
+        const char* question;
+        const char* answer;
+    };
+    const Step steps[] = {
+        {{Coefficient(4), Coefficient(1)}, "mode【2】", "χ2＋4χ＋1＝0", "χ＝－2±√3"},
+        {{Root(2), Root(3), Multiplier(-4)}, "mode【3】", "－4χ2＋20χ－24＝0", "χ＝2 , 3"},
+        {{Coefficient(0), Coefficient(-12), Multiplier(3)}, "mode【4】", "3χ2－36＝0", "χ＝±2√3"},
+        {{Root(0), Root(7)}, "mode【1】", "χ2－7χ＝0", "χ＝ 0 , 7"},
+    };
+    ControllerFixture f;
+    f.random.Script({Root(3), Root(-5)});
+    f.controller.StartDrill();
+
+    for (const Step& step : steps) {
+        f.random.Script(step.draws);
+        f.controller.NextMode();
+        QCOMPARE(f.view.caption, std::string(step.caption));
+        QCOMPARE(f.view.question, std::string(step.question));
+        QCOMPARE(f.view.answer, std::string(step.answer));
+        QVERIFY(f.random.empty());
+    }
+}
+
+void DrillControllerTest::questionButtonMakesANewProblemOfTheSameMode() {
+    ControllerFixture f;
+    f.random.Script({Root(3), Root(-5), Coefficient(4), Coefficient(1)});
+    f.controller.StartDrill();
+    f.controller.NextMode();
+
+    f.random.Script({Coefficient(14), Coefficient(-14)});
+    f.controller.SetQuestion();
+
+    QCOMPARE(f.controller.mode(), 2);
+    QCOMPARE(f.view.caption, std::string("mode【2】"));
+    QCOMPARE(f.view.question, std::string("χ2＋14χ－14＝0"));
+    QCOMPARE(f.view.answer, std::string("χ＝－7±3√7"));
+}
+
+void DrillControllerTest::copyPutsOnlyTheQuestionOnTheClipboard() {
+    ControllerFixture f;
+    f.random.Script({Root(3), Root(-5)});
+    f.controller.StartDrill();
+
+    f.controller.CopyQuestion();
+
+    QCOMPARE(f.clipboard.text_, std::string("χ2＋2χ－15＝0"));
+    QCOMPARE(f.clipboard.replaced, 1);
+    QCOMPARE(f.view.question, std::string("χ2＋2χ－15＝0"));
+    QCOMPARE(f.view.answer, std::string("χ＝3 , －5"));
+    QCOMPARE(f.controller.mode(), 1);
+}
+
+void DrillControllerTest::withoutAStartedDrillNoProblemIsMade() {
+    ControllerFixture f;
+    f.view.question = "before";
+    f.view.answer = "before";
+
+    f.controller.SetQuestion();
+
+    QCOMPARE(f.controller.mode(), 0);
+    QCOMPARE(f.view.question, std::string("before"));
+    QCOMPARE(f.view.answer, std::string("before"));
+    QCOMPARE(f.random.taken(), 0);
+    QCOMPARE(f.seeded, 0);
+}
+
+void DrillControllerTest::clockSeedsDifferAtDifferentTimes() {
+    auto first = SeedFromClock();
+    auto second = SeedFromClock();
+    bool differ = false;
+    for (int i = 0; i < 8; ++i) {
+        differ = differ || first->NextUnit() != second->NextUnit();
+    }
+    QVERIFY(differ);
+}
+
+QTEST_APPLESS_MAIN(DrillControllerTest)
+#include "drill_controller_test.moc"

@@ -1,0 +1,106 @@
+// The real window on a real X server: what a user sees and what another program pastes.
+
+#include "form1.h"
+
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRawFont>
+#include <QScreen>
+#include <QTest>
+
+#include "label_font.h"
+
+using namespace kalvenor;
+
+namespace {
+
+bool IsRed(QRgb pixel) { return qRed(pixel) > 180 && qGreen(pixel) < 90 && qBlue(pixel) < 90; }
+bool IsDark(QRgb pixel) { return qGray(pixel) < 96; }
+
+double Share(const QImage& image, const QRect& area, bool (*test)(QRgb)) {
+    int hits = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            hits += test(image.pixel(x, y)) ? 1 : 0;
+        }
+    }
+    return double(hits) / (area.width() * area.height());
+}
+
+}  // namespace
+
+class Form1ScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowLooksAsDrawn();
+    void questionAndAnswerUseGlyphsOfTheirOwnFace();
+    void anotherProgramPastesTheCopiedQuestion();
+
+private:
+    std::unique_ptr<Form1> form_;
+    QImage shot_;
+};
+
+void Form1ScreenTest::initTestCase() {
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    SubstituteJapaneseGothic();
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    // The first frame is drawn after the window is mapped; keep grabbing until it shows.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (shot_ = form_->screen()->grabWindow(form_->winId()).toImage(),
+         shot_.size() == form_->size() && shot_.pixel(343, 2) == qRgb(128, 255, 128)),
+        10000);
+    shot_.save(QStringLiteral("form1-screenshot.png"));
+}
+
+void Form1ScreenTest::windowLooksAsDrawn() {
+    // Green window, yellow panel, red pictures.
+    QCOMPARE(QColor(shot_.pixel(343, 2)), QColor(128, 255, 128));
+    QCOMPARE(QColor(shot_.pixel(2, 183)), QColor(128, 255, 128));
+    QCOMPARE(QColor(shot_.pixel(10, 142)), QColor(255, 255, 0));
+    QCOMPARE(QColor(shot_.pixel(238, 74)), QColor(255, 255, 0));
+    QVERIFY(Share(shot_, QRect(8, 7, 333, 60), IsRed) > 0.5);
+    QVERIFY(Share(shot_, QRect(64, 152, 277, 26), IsRed) > 0.5);
+    // Each label shows dark text on its yellow.
+    for (const char* name : {"Label2", "Label3"}) {
+        const QRect area = form_->findChild<QLabel*>(QLatin1String(name))->geometry();
+        QVERIFY2(Share(shot_, area, IsDark) > 0.02, name);
+    }
+}
+
+void Form1ScreenTest::questionAndAnswerUseGlyphsOfTheirOwnFace() {
+    // A character missing from the face would fall back to another font or show as a box.
+    for (const char* name : {"Label2", "Label3"}) {
+        const QLabel* label = form_->findChild<QLabel*>(QLatin1String(name));
+        const QRawFont face = QRawFont::fromFont(label->font());
+        QVERIFY(face.isValid());
+        QVERIFY2(face.familyName().contains(QStringLiteral("Gothic"), Qt::CaseInsensitive), qPrintable(face.familyName()));
+        for (const QChar ch : label->text()) {
+            QVERIFY2(ch == u' ' || face.supportsCharacter(ch), qPrintable(label->text()));
+        }
+    }
+}
+
+void Form1ScreenTest::anotherProgramPastesTheCopiedQuestion() {
+    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+
+    // xclip asks this process for the text, so the event loop has to run while it waits.
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                          QStringLiteral("clipboard")});
+    QVERIFY(xclip.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(xclip.state(), QProcess::NotRunning, 10000);
+    QCOMPARE(xclip.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(xclip.readAllStandardOutput()),
+             form_->findChild<QLabel*>(QStringLiteral("Label2"))->text());
+}
+
+QTEST_MAIN(Form1ScreenTest)
+#include "form1_screen_test.moc"

@@ -1,0 +1,118 @@
+#include "form1.h"
+
+#include <QLabel>
+#include <QStyle>
+
+#include "drill_button.h"
+#include "label_font.h"
+#include "layout.h"
+#include "picture.h"
+
+namespace kalvenor {
+namespace {
+
+const QString kCaption = QStringLiteral("☆Kalvenor☆　　　２次方程式のドリル");
+
+// The window's look is fixed: it starts from the style's own light palette so that a dark
+// desktop theme changes neither the green window, the yellow panel nor the dark text on it.
+QPalette WindowPalette(const QStyle& style) {
+    QPalette palette = style.standardPalette();
+    palette.setColor(QPalette::Window, layout::kWindowGreen);
+    return palette;
+}
+
+QPalette PanelPalette(QPalette palette) {
+    palette.setColor(QPalette::Window, layout::kPanelYellow);
+    palette.setColor(QPalette::WindowText, layout::kPanelText);
+    return palette;
+}
+
+QIcon WindowIcon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+}  // namespace
+
+Form1::Form1(DrillController::RandomSeeder seeder, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      controller_(*this, clipboard_, std::move(seeder)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kCaption);
+    setWindowIcon(WindowIcon());
+    setPalette(WindowPalette(*style()));
+    setAutoFillBackground(true);
+    setFixedSize(layout::kClientSize);
+
+    // Created bottom to top: the panel lies under the question and the answer.
+    label1_ = MakePanelLabel("Label1", layout::kPanel, Qt::AlignLeft | Qt::AlignTop);
+    label2_ = MakePanelLabel("Label2", layout::kQuestion, Qt::AlignLeft | Qt::AlignTop);
+    label3_ = MakePanelLabel("Label3", layout::kAnswer, Qt::AlignHCenter | Qt::AlignTop);
+    image2_ = MakePicture("Image2", layout::kTitle, QStringLiteral(":/pictures/title"));
+    image1_ = MakePicture("Image1", layout::kFooter, QStringLiteral(":/pictures/footer"));
+    command1_ = MakeButton("Command1", layout::kModeButton, QStringLiteral("mode【1】"),
+                           &Form1::changeMode);
+    command2_ = MakeButton("Command2", layout::kQuestionButton, QStringLiteral("出題"),
+                           &Form1::askQuestion);
+    command3_ = MakeButton("Command3", layout::kCopyButton, QStringLiteral("コピー"),
+                           &Form1::copyQuestion);
+
+    setTabOrder(command2_, command3_);
+    setTabOrder(command3_, command1_);
+    command2_->setFocus();
+
+    controller_.StartDrill();
+}
+
+DrillButton* Form1::MakeButton(const char* name, const QRect& geometry, const QString& caption,
+                               void (Form1::*command)()) {
+    auto* button = new DrillButton(caption, this);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    connect(button, &QPushButton::clicked, this, command);
+    return button;
+}
+
+QLabel* Form1::MakePanelLabel(const char* name, const QRect& geometry, Qt::Alignment alignment) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFont(LabelFont());
+    label->setPalette(PanelPalette(palette()));
+    label->setAutoFillBackground(true);
+    label->setAlignment(alignment);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+Picture* Form1::MakePicture(const char* name, const QRect& geometry,
+                            const QString& resourceBase) {
+    auto* picture = new Picture(resourceBase, geometry.size(), this);
+    picture->setObjectName(QLatin1String(name));
+    picture->setGeometry(geometry);
+    return picture;
+}
+
+void Form1::askQuestion() { controller_.SetQuestion(); }
+void Form1::changeMode() { controller_.NextMode(); }
+void Form1::copyQuestion() { controller_.CopyQuestion(); }
+
+void Form1::SetQuestionText(const std::string& text) {
+    label2_->setText(QString::fromStdString(text));
+}
+
+std::string Form1::QuestionText() const { return label2_->text().toStdString(); }
+
+void Form1::SetAnswerText(const std::string& text) {
+    label3_->setText(QString::fromStdString(text));
+}
+
+void Form1::SetModeCaption(const std::string& text) {
+    command1_->setText(QString::fromStdString(text));
+}
+
+}  // namespace kalvenor
