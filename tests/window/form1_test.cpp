@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "fake_drill.h"
@@ -61,6 +62,8 @@ private slots:
     void panelLabelsAskForTheJapaneseGothicFace();
     void panelLabelsRenderInAJapaneseFace();
     void panelLiesUnderQuestionAndAnswer();
+    void darkDesktopPaletteLeavesTheLookAlone_data();
+    void darkDesktopPaletteLeavesTheLookAlone();
 
     void mouseClicksRunTheCommands();
     void focusStartsOnTheQuestionButtonAndTabCycles();
@@ -160,6 +163,49 @@ void Form1Test::panelLiesUnderQuestionAndAnswer() {
         QVERIFY2(panel->geometry().contains(label->geometry()), name);
         QVERIFY2(stack.indexOf(panel) < stack.indexOf(label), name);
     }
+}
+
+void Form1Test::darkDesktopPaletteLeavesTheLookAlone_data() {
+    QTest::addColumn<bool>("darkBeforeStart");
+    QTest::newRow("dark_at_start") << true;
+    QTest::newRow("dark_while_open") << false;
+}
+
+void Form1Test::darkDesktopPaletteLeavesTheLookAlone() {
+    QFETCH(bool, darkBeforeStart);
+    const QPalette desktop = QApplication::palette();
+    QPalette dark(QColor(53, 53, 53), QColor(35, 35, 35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+
+    if (darkBeforeStart) {
+        QApplication::setPalette(dark);
+    }
+    WindowFixture f;
+    if (!darkBeforeStart) {
+        QApplication::setPalette(dark);
+    }
+    const QImage image = f.form->grab().toImage();
+    const QLabel* question = f.child<QLabel>("Label2");
+    QApplication::setPalette(desktop);
+
+    QCOMPARE(QColor(image.pixel(343, 2)), QColor(128, 255, 128));
+    QCOMPARE(QColor(image.pixel(10, 142)), QColor(255, 255, 0));
+    QVERIFY(question->palette().color(QPalette::WindowText).lightness() < 64);
+    // The text itself is drawn dark: the darkest pixel of the question is near black.
+    int darkest = 255;
+    const QRect area = question->geometry();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        }
+    }
+    QVERIFY2(darkest < 64, qPrintable(QString::number(darkest)));
+    // The buttons keep light faces with dark captions.
+    const QPushButton* copy = f.button("Command3");
+    QVERIFY(copy->palette().color(QPalette::Button).lightness() > 160);
+    QVERIFY(copy->palette().color(QPalette::ButtonText).lightness() < 64);
 }
 
 void Form1Test::mouseClicksRunTheCommands() {
