@@ -10,10 +10,10 @@ namespace kalvenor {
 class DrillButton : public QPushButton {
     Q_OBJECT
 
-public:
+  public:
     explicit DrillButton(const QString& caption, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -49,6 +49,8 @@ void DrillController::NextMode() {
     SetQuestion();
 }
 
-void DrillController::CopyQuestion() { clipboard_.ReplaceWithText(view_.QuestionText()); }
+void DrillController::CopyQuestion() {
+    clipboard_.ReplaceWithText(view_.QuestionText());
+}
 
 }  // namespace kalvenor

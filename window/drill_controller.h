@@ -12,7 +12,7 @@ namespace kalvenor {
 // The drill's logic behind the one window: the current mode and the three commands. The window
 // forwards its load and its button clicks here; the controller writes back through DrillView.
 class DrillController {
-public:
+  public:
     // Gives the random source for one run; the program seeds it from the clock, tests script it.
     using RandomSeeder = std::function<std::unique_ptr<UnitSource>()>;
 
@@ -25,7 +25,7 @@ public:
 
     std::int16_t mode() const { return mode_; }
 
-private:
+  private:
     DrillView& view_;
     Clipboard& clipboard_;
     RandomSeeder seeder_;

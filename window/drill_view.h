@@ -7,7 +7,7 @@ namespace kalvenor {
 // What the drill needs of its window. Texts are UTF-8; setting one replaces the whole text and
 // shows it at once.
 class DrillView {
-public:
+  public:
     virtual ~DrillView() = default;
     virtual void SetQuestionText(const std::string& text) = 0;
     virtual std::string QuestionText() const = 0;
@@ -17,7 +17,7 @@ public:
 
 // The system clipboard, as far as the drill uses it.
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     // Empties the clipboard and leaves text on it as plain text only.
     virtual void ReplaceWithText(const std::string& text) = 0;

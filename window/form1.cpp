@@ -58,8 +58,8 @@ Form1::Form1(DrillController::RandomSeeder seeder, QWidget* parent)
                            &Form1::changeMode);
     command2_ = MakeButton("Command2", layout::kQuestionButton, QStringLiteral("出題"),
                            &Form1::askQuestion);
-    command3_ = MakeButton("Command3", layout::kCopyButton, QStringLiteral("コピー"),
-                           &Form1::copyQuestion);
+    command3_ =
+        MakeButton("Command3", layout::kCopyButton, QStringLiteral("コピー"), &Form1::copyQuestion);
 
     setTabOrder(command2_, command3_);
     setTabOrder(command3_, command1_);
@@ -89,23 +89,30 @@ QLabel* Form1::MakePanelLabel(const char* name, const QRect& geometry, Qt::Align
     return label;
 }
 
-Picture* Form1::MakePicture(const char* name, const QRect& geometry,
-                            const QString& resourceBase) {
-    auto* picture = new Picture(resourceBase, geometry.size(), this);
+Picture* Form1::MakePicture(const char* name, const QRect& geometry, const QString& resourceBase) {
+    auto* picture = new Picture(resourceBase, this);
     picture->setObjectName(QLatin1String(name));
     picture->setGeometry(geometry);
     return picture;
 }
 
-void Form1::askQuestion() { controller_.SetQuestion(); }
-void Form1::changeMode() { controller_.NextMode(); }
-void Form1::copyQuestion() { controller_.CopyQuestion(); }
+void Form1::askQuestion() {
+    controller_.SetQuestion();
+}
+void Form1::changeMode() {
+    controller_.NextMode();
+}
+void Form1::copyQuestion() {
+    controller_.CopyQuestion();
+}
 
 void Form1::SetQuestionText(const std::string& text) {
     label2_->setText(QString::fromStdString(text));
 }
 
-std::string Form1::QuestionText() const { return label2_->text().toStdString(); }
+std::string Form1::QuestionText() const {
+    return label2_->text().toStdString();
+}
 
 void Form1::SetAnswerText(const std::string& text) {
     label3_->setText(QString::fromStdString(text));

@@ -19,15 +19,15 @@ class Picture;
 class Form1 : public QWidget, private DrillView {
     Q_OBJECT
 
-public:
+  public:
     explicit Form1(DrillController::RandomSeeder seeder = SeedFromClock, QWidget* parent = nullptr);
 
-private slots:
+  private slots:
     void askQuestion();
     void changeMode();
     void copyQuestion();
 
-private:
+  private:
     void SetQuestionText(const std::string& text) override;
     std::string QuestionText() const override;
     void SetAnswerText(const std::string& text) override;

@@ -9,7 +9,9 @@ namespace kalvenor::layout {
 // The window was laid out in twips; 15 twips make one logical pixel.
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int Pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+constexpr int Pixels(int twips) {
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
 
 constexpr QRect FromTwips(int left, int top, int width, int height) {
     return {Pixels(left), Pixels(top), Pixels(width), Pixels(height)};

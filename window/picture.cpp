@@ -1,21 +1,55 @@
 #include "picture.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace kalvenor {
+namespace {
 
-Picture::Picture(const QString& resourceBase, QSize logicalSize, QWidget* parent)
-    : QWidget(parent), logicalSize_(logicalSize) {
-    for (const char* suffix : {".png", "@1.5x.png", "@2x.png"}) {
-        scales_.addFile(resourceBase + QLatin1String(suffix));
+struct Scale {
+    qreal ratio;
+    const char* suffix;
+};
+
+// From the largest down; a screen between two scales gets the larger one, drawn slightly smaller.
+constexpr Scale kScales[] = {{2.0, "@2x.png"}, {1.5, "@1.5x.png"}, {1.0, ".png"}};
+
+const Scale& ScaleFor(qreal devicePixelRatio) {
+    for (const Scale& scale : kScales) {
+        if (devicePixelRatio > scale.ratio - 0.25) {
+            return scale;
+        }
     }
+    return kScales[std::size(kScales) - 1];
+}
+
+}  // namespace
+
+Picture::Picture(const QString& resourceBase, QWidget* parent)
+    : QWidget(parent), resourceBase_(resourceBase) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+const QPixmap& Picture::PixmapFor(qreal devicePixelRatio) {
+    const Scale& scale = ScaleFor(devicePixelRatio);
+    if (pixmap_.isNull() || pixmap_.devicePixelRatio() != scale.ratio) {
+        pixmap_.load(resourceBase_ + QLatin1String(scale.suffix));
+        pixmap_.setDevicePixelRatio(scale.ratio);
+    }
+    return pixmap_;
+}
+
 void Picture::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap& pixmap = PixmapFor(ratio);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), scales_.pixmap(logicalSize_, devicePixelRatioF()));
+    // At 150 % a whole logical position can fall between two device pixels. Start the picture on
+    // the device pixel the widget itself is rounded to, so that its pixels map one to one.
+    const QPointF device = mapTo(window(), QPointF(0, 0)) * ratio;
+    const QPointF offset(std::round(device.x()) - device.x(), std::round(device.y()) - device.y());
+    painter.drawPixmap(QRectF(offset / ratio, pixmap.deviceIndependentSize()), pixmap,
+                       QRectF(pixmap.rect()));
 }
 
 }  // namespace kalvenor

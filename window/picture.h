@@ -1,27 +1,28 @@
 #pragma once
 
-#include <QIcon>
+#include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 namespace kalvenor {
 
-// Artwork shown at its own logical size. It holds the picture drawn at several scales and paints
-// the one that suits the screen it is on, so it stays crisp at 150 % and 200 % scaling too.
+// Artwork shown at its own logical size. The picture is drawn for 100 %, 150 % and 200 % display
+// scaling; the one that suits the screen is painted pixel for pixel, so it stays crisp.
 class Picture : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // resourceBase is e.g. ":/pictures/title"; the files are base.png, base@1.5x.png, base@2x.png.
-    Picture(const QString& resourceBase, QSize logicalSize, QWidget* parent = nullptr);
+    Picture(const QString& resourceBase, QWidget* parent = nullptr);
 
-    QSize sizeHint() const override { return logicalSize_; }
-
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
-    QIcon scales_;
-    QSize logicalSize_;
+  private:
+    const QPixmap& PixmapFor(qreal devicePixelRatio);
+
+    QString resourceBase_;
+    QPixmap pixmap_;
 };
 
 }  // namespace kalvenor

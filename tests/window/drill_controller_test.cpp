@@ -29,7 +29,7 @@ struct ControllerFixture {
 class DrillControllerTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void startsInModeOneWithAQuestion();
     void modeButtonStepsThroughTheFourModes();
     void questionButtonMakesANewProblemOfTheSameMode();

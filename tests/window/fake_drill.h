@@ -12,7 +12,7 @@ namespace kalvenor::testing {
 
 // Hands out scripted values of u and counts how many were taken; running dry is a test failure.
 class ScriptedSource final : public UnitSource {
-public:
+  public:
     void Script(std::initializer_list<double> units) { units_.insert(units_.end(), units); }
     double NextUnit() override {
         if (units_.empty()) {
@@ -26,7 +26,7 @@ public:
     int taken() const { return taken_; }
     bool empty() const { return units_.empty(); }
 
-private:
+  private:
     std::deque<double> units_;
     int taken_ = 0;
 };
@@ -34,11 +34,11 @@ private:
 // What the controller is handed when the drill starts: draws taken from a ScriptedSource that the
 // test keeps, so the test can go on scripting after the start.
 class BorrowedSource final : public UnitSource {
-public:
+  public:
     explicit BorrowedSource(UnitSource& source) : source_(source) {}
     double NextUnit() override { return source_.NextUnit(); }
 
-private:
+  private:
     UnitSource& source_;
 };
 
@@ -46,9 +46,15 @@ private:
 constexpr double DrawnValue(int value, int span, int offset) {
     return (value + offset + 0.5) / span;
 }
-constexpr double Root(int r) { return DrawnValue(r - 1, 40, 20); }
-constexpr double Coefficient(int v) { return DrawnValue(v, 30, 15); }
-constexpr double Multiplier(int m) { return DrawnValue(m, 20, 10); }
+constexpr double Root(int r) {
+    return DrawnValue(r - 1, 40, 20);
+}
+constexpr double Coefficient(int v) {
+    return DrawnValue(v, 30, 15);
+}
+constexpr double Multiplier(int m) {
+    return DrawnValue(m, 20, 10);
+}
 
 struct FakeView final : DrillView {
     void SetQuestionText(const std::string& text) override { question = text; }

@@ -17,17 +17,39 @@ using namespace kalvenor;
 
 namespace {
 
-bool IsRed(QRgb pixel) { return qRed(pixel) > 180 && qGreen(pixel) < 90 && qBlue(pixel) < 90; }
-bool IsDark(QRgb pixel) { return qGray(pixel) < 96; }
+bool IsRed(QRgb pixel) {
+    return qRed(pixel) > 180 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
+}
+bool IsDark(QRgb pixel) {
+    return qGray(pixel) < 96;
+}
 
-double Share(const QImage& image, const QRect& area, bool (*test)(QRgb)) {
+// The screenshot is in device pixels; places are given in the window's logical pixels.
+QRect OnScreen(const QImage& shot, const QRect& logical) {
+    const qreal ratio = shot.devicePixelRatio();
+    return QRect(qRound(logical.x() * ratio), qRound(logical.y() * ratio),
+                 qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+}
+
+QColor At(const QImage& shot, int x, int y) {
+    return shot.pixelColor(OnScreen(shot, QRect(x, y, 1, 1)).topLeft());
+}
+
+double Share(const QImage& shot, const QRect& logical, bool (*test)(QRgb)) {
+    const QRect area = OnScreen(shot, logical);
     int hits = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            hits += test(image.pixel(x, y)) ? 1 : 0;
+            hits += test(shot.pixel(x, y)) ? 1 : 0;
         }
     }
     return double(hits) / (area.width() * area.height());
+}
+
+// The artwork file drawn for the screen's scale.
+QImage ArtworkFor(const QString& base, qreal ratio) {
+    const char* suffix = ratio > 1.75 ? "@2x.png" : ratio > 1.25 ? "@1.5x.png" : ".png";
+    return QImage(base + QLatin1String(suffix)).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -35,13 +57,14 @@ double Share(const QImage& image, const QRect& area, bool (*test)(QRgb)) {
 class Form1ScreenTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void windowLooksAsDrawn();
+    void picturesArePaintedPixelForPixel();
     void questionAndAnswerUseGlyphsOfTheirOwnFace();
     void anotherProgramPastesTheCopiedQuestion();
 
-private:
+  private:
     std::unique_ptr<Form1> form_;
     QImage shot_;
 };
@@ -53,19 +76,19 @@ void Form1ScreenTest::initTestCase() {
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     // The first frame is drawn after the window is mapped; keep grabbing until it shows.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (shot_ = form_->screen()->grabWindow(form_->winId()).toImage(),
-         shot_.size() == form_->size() && shot_.pixel(343, 2) == qRgb(128, 255, 128)),
-        10000);
-    shot_.save(QStringLiteral("form1-screenshot.png"));
+    QTRY_VERIFY_WITH_TIMEOUT((shot_ = form_->screen()->grabWindow(form_->winId()).toImage(),
+                              At(shot_, 343, 2) == QColor(128, 255, 128)),
+                             10000);
+    QCOMPARE(shot_.size(), form_->size() * form_->devicePixelRatioF());
+    shot_.save(QStringLiteral("form1-screenshot-%1x.png").arg(form_->devicePixelRatioF()));
 }
 
 void Form1ScreenTest::windowLooksAsDrawn() {
     // Green window, yellow panel, red pictures.
-    QCOMPARE(QColor(shot_.pixel(343, 2)), QColor(128, 255, 128));
-    QCOMPARE(QColor(shot_.pixel(2, 183)), QColor(128, 255, 128));
-    QCOMPARE(QColor(shot_.pixel(10, 142)), QColor(255, 255, 0));
-    QCOMPARE(QColor(shot_.pixel(238, 74)), QColor(255, 255, 0));
+    QCOMPARE(At(shot_, 343, 2), QColor(128, 255, 128));
+    QCOMPARE(At(shot_, 2, 183), QColor(128, 255, 128));
+    QCOMPARE(At(shot_, 10, 142), QColor(255, 255, 0));
+    QCOMPARE(At(shot_, 238, 74), QColor(255, 255, 0));
     QVERIFY(Share(shot_, QRect(8, 7, 333, 60), IsRed) > 0.5);
     QVERIFY(Share(shot_, QRect(64, 152, 277, 26), IsRed) > 0.5);
     // Each label shows dark text on its yellow.
@@ -75,13 +98,29 @@ void Form1ScreenTest::windowLooksAsDrawn() {
     }
 }
 
+void Form1ScreenTest::picturesArePaintedPixelForPixel() {
+    const qreal ratio = form_->devicePixelRatioF();
+    const struct {
+        const char* name;
+        const char* artwork;
+    } pictures[] = {{"Image2", ":/pictures/title"}, {"Image1", ":/pictures/footer"}};
+    for (const auto& picture : pictures) {
+        const QImage drawn = ArtworkFor(QLatin1String(picture.artwork), ratio);
+        const QRect place = form_->findChild<QWidget*>(QLatin1String(picture.name))->geometry();
+        const QImage shown = shot_.copy(QRect(OnScreen(shot_, place).topLeft(), drawn.size()))
+                                 .convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(shown == drawn, picture.name);
+    }
+}
+
 void Form1ScreenTest::questionAndAnswerUseGlyphsOfTheirOwnFace() {
     // A character missing from the face would fall back to another font or show as a box.
     for (const char* name : {"Label2", "Label3"}) {
         const QLabel* label = form_->findChild<QLabel*>(QLatin1String(name));
         const QRawFont face = QRawFont::fromFont(label->font());
         QVERIFY(face.isValid());
-        QVERIFY2(face.familyName().contains(QStringLiteral("Gothic"), Qt::CaseInsensitive), qPrintable(face.familyName()));
+        QVERIFY2(face.familyName().contains(QStringLiteral("Gothic"), Qt::CaseInsensitive),
+                 qPrintable(face.familyName()));
         for (const QChar ch : label->text()) {
             QVERIFY2(ch == u' ' || face.supportsCharacter(ch), qPrintable(label->text()));
         }
@@ -93,8 +132,8 @@ void Form1ScreenTest::anotherProgramPastesTheCopiedQuestion() {
 
     // xclip asks this process for the text, so the event loop has to run while it waits.
     QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                          QStringLiteral("clipboard")});
+    xclip.start(QStringLiteral("xclip"),
+                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
     QVERIFY(xclip.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(xclip.state(), QProcess::NotRunning, 10000);
     QCOMPARE(xclip.exitCode(), 0);

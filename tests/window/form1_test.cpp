@@ -45,14 +45,16 @@ struct WindowFixture {
     }
 };
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 }  // namespace
 
 class Form1Test : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { SubstituteJapaneseGothic(); }
 
     void controlsStandInTheirPlaces_data();
