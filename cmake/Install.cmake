@@ -1,1 +1,42 @@
 # Install rules and packaging for the drill program.
+#
+# All destinations are relative to the install prefix, so `cmake --install build --prefix DIR`
+# and CPack's staging both place the same tree anywhere.
+
+include(${CMAKE_CURRENT_LIST_DIR}/DesktopApp.cmake)
+
+install(TARGETS kalvenor-drill
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    BUNDLE DESTINATION .
+)
+
+if(WIN32 OR APPLE)
+    # Windows and macOS have no system Qt: copy Qt's libraries and plugins next to the program
+    # or into the bundle.
+    if(COMMAND qt_generate_deploy_app_script)
+        qt_generate_deploy_app_script(
+            TARGET kalvenor-drill
+            FILENAME_VARIABLE kalvenor_deploy_script
+            NO_UNSUPPORTED_PLATFORM_ERROR
+        )
+        install(SCRIPT ${kalvenor_deploy_script})
+    endif()
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+else()
+    # The freedesktop side: the menu entry, the software-centre listing and the icon theme,
+    # all named by the application id the program gives the window system.
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/${KALVENOR_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/${KALVENOR_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    foreach(size IN LISTS KALVENOR_ICON_SIZES)
+        install(FILES ${KALVENOR_HICOLOR_DIR}/${size}x${size}/apps/${KALVENOR_APP_ID}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
+    # Debian looks for the licence under this name; other systems read it just as well.
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kalvenor-drill
+        RENAME copyright)
+endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

@@ -18,7 +18,7 @@ constexpr std::string_view kRoot = "√";
 constexpr std::string_view kRootSeparator = " , ";
 constexpr std::string_view kZeroRoot = " 0";
 
-// Room for the longest question ("－10χ2－140χ－200＝0" is 34 bytes), so that building a text
+// Room for any question or answer (none is longer than 26 bytes), so that building a text
 // allocates once.
 constexpr std::size_t kTextCapacity = 48;
 
@@ -34,7 +34,9 @@ void AppendNumber(std::string& text, int x) {
     text.append(digits, end);
 }
 
-std::string_view SignOf(int x) { return x < 0 ? kMinus : kPlus; }
+std::string_view SignOf(int x) {
+    return x < 0 ? kMinus : kPlus;
+}
 
 // A coefficient of magnitude 1 is written by its sign alone: "＋χ", "－χ2".
 void AppendTerm(std::string& text, int coefficient, std::string_view power) {

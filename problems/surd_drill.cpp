@@ -30,7 +30,8 @@ constexpr SquareSplit SplitSquare(int d) {
     return {k, d};
 }
 
-// Worked out once at compile time: the trial divisions would otherwise be most of an attempt's cost.
+// Worked out once at compile time: the trial divisions would otherwise be most of an attempt's
+// cost.
 constexpr auto kSquareSplits = [] {
     std::array<SquareSplit, kLargestDiscriminant + 1> splits{};
     for (int d = 1; d <= kLargestDiscriminant; ++d) {
@@ -75,7 +76,9 @@ DrillProblem ScaledSurdDrill(const SurdEquation& equation, int m) {
             SurdRootsText(equation.p, equation.q, equation.s)};
 }
 
-DrillProblem MakeSurdDrill(UnitSource& source) { return SurdDrill(FindSurdEquation(source)); }
+DrillProblem MakeSurdDrill(UnitSource& source) {
+    return SurdDrill(FindSurdEquation(source));
+}
 
 DrillProblem MakeScaledSurdDrill(UnitSource& source) {
     const SurdEquation equation = FindSurdEquation(source);

@@ -16,7 +16,9 @@ struct TextCase {
 
 class EquationTextTest : public testing::TestWithParam<TextCase> {};
 
-TEST_P(EquationTextTest, WritesTheExpectedText) { EXPECT_EQ(GetParam().build(), GetParam().expected); }
+TEST_P(EquationTextTest, WritesTheExpectedText) {
+    EXPECT_EQ(GetParam().build(), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, EquationTextTest,

@@ -16,7 +16,7 @@ namespace {
 struct ControllerFixture {
     FakeView view;
     FakeClipboard clipboard;
-    ScriptedSource random;
+    ScriptedUnits random;
     int seeded = 0;
     DrillController controller{view, clipboard, [this] {
                                    ++seeded;
@@ -40,7 +40,7 @@ class DrillControllerTest : public QObject {
 
 void DrillControllerTest::startsInModeOneWithAQuestion() {
     ControllerFixture f;
-    f.random.Script({Root(3), Root(-5)});
+    f.random.Append({RootUnit(3), RootUnit(-5)});
     f.controller.StartDrill();
 
     QCOMPARE(f.controller.mode(), 1);
@@ -58,32 +58,38 @@ void DrillControllerTest::modeButtonStepsThroughTheFourModes() {
         const char* answer;
     };
     const Step steps[] = {
-        {{Coefficient(4), Coefficient(1)}, "mode【2】", "χ2＋4χ＋1＝0", "χ＝－2±√3"},
-        {{Root(2), Root(3), Multiplier(-4)}, "mode【3】", "－4χ2＋20χ－24＝0", "χ＝2 , 3"},
-        {{Coefficient(0), Coefficient(-12), Multiplier(3)}, "mode【4】", "3χ2－36＝0", "χ＝±2√3"},
-        {{Root(0), Root(7)}, "mode【1】", "χ2－7χ＝0", "χ＝ 0 , 7"},
+        {{CoefficientUnit(4), CoefficientUnit(1)}, "mode【2】", "χ2＋4χ＋1＝0", "χ＝－2±√3"},
+        {{RootUnit(2), RootUnit(3), MultiplierUnit(-4)},
+         "mode【3】",
+         "－4χ2＋20χ－24＝0",
+         "χ＝2 , 3"},
+        {{CoefficientUnit(0), CoefficientUnit(-12), MultiplierUnit(3)},
+         "mode【4】",
+         "3χ2－36＝0",
+         "χ＝±2√3"},
+        {{RootUnit(0), RootUnit(7)}, "mode【1】", "χ2－7χ＝0", "χ＝ 0 , 7"},
     };
     ControllerFixture f;
-    f.random.Script({Root(3), Root(-5)});
+    f.random.Append({RootUnit(3), RootUnit(-5)});
     f.controller.StartDrill();
 
     for (const Step& step : steps) {
-        f.random.Script(step.draws);
+        f.random.Append(step.draws);
         f.controller.NextMode();
         QCOMPARE(f.view.caption, std::string(step.caption));
         QCOMPARE(f.view.question, std::string(step.question));
         QCOMPARE(f.view.answer, std::string(step.answer));
-        QVERIFY(f.random.empty());
+        QVERIFY(f.random.Taken() == f.random.Size());
     }
 }
 
 void DrillControllerTest::questionButtonMakesANewProblemOfTheSameMode() {
     ControllerFixture f;
-    f.random.Script({Root(3), Root(-5), Coefficient(4), Coefficient(1)});
+    f.random.Append({RootUnit(3), RootUnit(-5), CoefficientUnit(4), CoefficientUnit(1)});
     f.controller.StartDrill();
     f.controller.NextMode();
 
-    f.random.Script({Coefficient(14), Coefficient(-14)});
+    f.random.Append({CoefficientUnit(14), CoefficientUnit(-14)});
     f.controller.SetQuestion();
 
     QCOMPARE(f.controller.mode(), 2);
@@ -94,12 +100,12 @@ void DrillControllerTest::questionButtonMakesANewProblemOfTheSameMode() {
 
 void DrillControllerTest::copyPutsOnlyTheQuestionOnTheClipboard() {
     ControllerFixture f;
-    f.random.Script({Root(3), Root(-5)});
+    f.random.Append({RootUnit(3), RootUnit(-5)});
     f.controller.StartDrill();
 
     f.controller.CopyQuestion();
 
-    QCOMPARE(f.clipboard.text_, std::string("χ2＋2χ－15＝0"));
+    QCOMPARE(f.clipboard.text, std::string("χ2＋2χ－15＝0"));
     QCOMPARE(f.clipboard.replaced, 1);
     QCOMPARE(f.view.question, std::string("χ2＋2χ－15＝0"));
     QCOMPARE(f.view.answer, std::string("χ＝3 , －5"));
@@ -116,7 +122,7 @@ void DrillControllerTest::withoutAStartedDrillNoProblemIsMade() {
     QCOMPARE(f.controller.mode(), 0);
     QCOMPARE(f.view.question, std::string("before"));
     QCOMPARE(f.view.answer, std::string("before"));
-    QCOMPARE(f.random.taken(), 0);
+    QCOMPARE(f.random.Taken(), std::size_t{0});
     QCOMPARE(f.seeded, 0);
 }
 

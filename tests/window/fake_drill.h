@@ -1,37 +1,14 @@
 #pragma once
 
-#include <deque>
-#include <initializer_list>
-#include <stdexcept>
 #include <string>
 
 #include "drill_view.h"
 #include "random_source.h"
+#include "scripted_units.h"
 
 namespace kalvenor::testing {
 
-// Hands out scripted values of u and counts how many were taken; running dry is a test failure.
-class ScriptedSource final : public UnitSource {
-  public:
-    void Script(std::initializer_list<double> units) { units_.insert(units_.end(), units); }
-    double NextUnit() override {
-        if (units_.empty()) {
-            throw std::logic_error("scripted draws ran out");
-        }
-        ++taken_;
-        const double u = units_.front();
-        units_.pop_front();
-        return u;
-    }
-    int taken() const { return taken_; }
-    bool empty() const { return units_.empty(); }
-
-  private:
-    std::deque<double> units_;
-    int taken_ = 0;
-};
-
-// What the controller is handed when the drill starts: draws taken from a ScriptedSource that the
+// What the controller is handed when the drill starts: draws taken from ScriptedUnits that the
 // test keeps, so the test can go on scripting after the start.
 class BorrowedSource final : public UnitSource {
   public:
@@ -41,20 +18,6 @@ class BorrowedSource final : public UnitSource {
   private:
     UnitSource& source_;
 };
-
-// The u values that make the generators draw a given root, coefficient or multiplier.
-constexpr double DrawnValue(int value, int span, int offset) {
-    return (value + offset + 0.5) / span;
-}
-constexpr double Root(int r) {
-    return DrawnValue(r - 1, 40, 20);
-}
-constexpr double Coefficient(int v) {
-    return DrawnValue(v, 30, 15);
-}
-constexpr double Multiplier(int m) {
-    return DrawnValue(m, 20, 10);
-}
 
 struct FakeView final : DrillView {
     void SetQuestionText(const std::string& text) override { question = text; }
@@ -68,11 +31,11 @@ struct FakeView final : DrillView {
 };
 
 struct FakeClipboard final : Clipboard {
-    void ReplaceWithText(const std::string& text) override {
-        text_ = text;
+    void ReplaceWithText(const std::string& copied) override {
+        text = copied;
         ++replaced;
     }
-    std::string text_;
+    std::string text;
     int replaced = 0;
 };
 

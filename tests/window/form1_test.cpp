@@ -22,11 +22,11 @@ namespace {
 
 // A window whose draws the test scripts: it starts on χ2＋2χ－15＝0.
 struct WindowFixture {
-    ScriptedSource random;
+    ScriptedUnits random;
     std::unique_ptr<Form1> form;
 
     WindowFixture() {
-        random.Script({Root(3), Root(-5)});
+        random.Append({RootUnit(3), RootUnit(-5)});
         form = std::make_unique<Form1>([this] { return std::make_unique<BorrowedSource>(random); });
     }
 
@@ -212,13 +212,13 @@ void Form1Test::darkDesktopPaletteLeavesTheLookAlone() {
 
 void Form1Test::mouseClicksRunTheCommands() {
     WindowFixture f;
-    f.random.Script({Coefficient(4), Coefficient(1)});
+    f.random.Append({CoefficientUnit(4), CoefficientUnit(1)});
     QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
     QCOMPARE(f.button("Command1")->text(), Utf8("mode【2】"));
     QCOMPARE(f.question(), Utf8("χ2＋4χ＋1＝0"));
     QCOMPARE(f.answer(), Utf8("χ＝－2±√3"));
 
-    f.random.Script({Coefficient(0), Coefficient(-14)});
+    f.random.Append({CoefficientUnit(0), CoefficientUnit(-14)});
     QTest::mouseClick(f.button("Command2"), Qt::LeftButton);
     QCOMPARE(f.question(), Utf8("χ2－14＝0"));
     QCOMPARE(f.answer(), Utf8("χ＝±√14"));
@@ -226,7 +226,7 @@ void Form1Test::mouseClicksRunTheCommands() {
     QTest::mouseClick(f.button("Command3"), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), Utf8("χ2－14＝0"));
     QCOMPARE(f.answer(), Utf8("χ＝±√14"));
-    QVERIFY(f.random.empty());
+    QVERIFY(f.random.Taken() == f.random.Size());
 }
 
 void Form1Test::focusStartsOnTheQuestionButtonAndTabCycles() {
@@ -252,7 +252,7 @@ void Form1Test::keysClickTheFocusedButton() {
     QVERIFY(f.ShowAndActivate());
 
     // On the question button: a new question.
-    f.random.Script({Root(12), Root(12)});
+    f.random.Append({RootUnit(12), RootUnit(12)});
     QTest::keyClick(f.button("Command2"), Qt::Key(key));
     QCOMPARE(f.question(), Utf8("χ2－24χ＋144＝0"));
 
@@ -263,12 +263,12 @@ void Form1Test::keysClickTheFocusedButton() {
     QCOMPARE(f.question(), Utf8("χ2－24χ＋144＝0"));
 
     // On the mode button: the next mode.
-    f.random.Script({Coefficient(-2), Coefficient(-1)});
+    f.random.Append({CoefficientUnit(-2), CoefficientUnit(-1)});
     f.button("Command1")->setFocus();
     QTest::keyClick(f.button("Command1"), Qt::Key(key));
     QCOMPARE(f.button("Command1")->text(), Utf8("mode【2】"));
     QCOMPARE(f.answer(), Utf8("χ＝1±√2"));
-    QVERIFY(f.random.empty());
+    QVERIFY(f.random.Taken() == f.random.Size());
 }
 
 void Form1Test::escapeDoesNothing() {
@@ -278,7 +278,7 @@ void Form1Test::escapeDoesNothing() {
     QVERIFY(f.form->isVisible());
     QCOMPARE(f.question(), Utf8("χ2＋2χ－15＝0"));
     QCOMPARE(f.button("Command1")->text(), Utf8("mode【1】"));
-    QCOMPARE(f.random.taken(), 2);
+    QCOMPARE(f.random.Taken(), std::size_t{2});
 }
 
 void Form1Test::clipboardHoldsOnlyTheQuestionAsPlainText() {
@@ -300,7 +300,7 @@ void Form1Test::screenReadersHearTheCurrentTexts() {
     QCOMPARE(spokenName(f.child<QLabel>("Label3")), Utf8("χ＝3 , －5"));
     QCOMPARE(spokenName(f.button("Command2")), Utf8("出題"));
 
-    f.random.Script({Coefficient(4), Coefficient(1)});
+    f.random.Append({CoefficientUnit(4), CoefficientUnit(1)});
     QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
     QCOMPARE(spokenName(f.child<QLabel>("Label2")), Utf8("χ2＋4χ＋1＝0"));
     QCOMPARE(spokenName(f.child<QLabel>("Label3")), Utf8("χ＝－2±√3"));
