@@ -12,8 +12,8 @@
 //   mode 3  MakeScaledFactorDrill  mx² + bx + c = 0, whole roots
 //   mode 4  MakeScaledSurdDrill    mx² + bx + c = 0, roots p ± q√s
 
-#include "drill_problem.h"    // IWYU pragma: export
-#include "equation_text.h"    // IWYU pragma: export
-#include "factor_drill.h"     // IWYU pragma: export
-#include "random_source.h"    // IWYU pragma: export
-#include "surd_drill.h"       // IWYU pragma: export
+#include "drill_problem.h"  // IWYU pragma: export
+#include "equation_text.h"  // IWYU pragma: export
+#include "factor_drill.h"   // IWYU pragma: export
+#include "random_source.h"  // IWYU pragma: export
+#include "surd_drill.h"     // IWYU pragma: export

@@ -5,8 +5,9 @@
 namespace kalvenor {
 
 // The texts of questions and answers. Numbers are written as magnitudes in ASCII digits; every
-// sign is a separate fullwidth character (＋ －), the variable is χ, its square is written "χ2", and
-// the equation ends in "＝0". The only spaces are those of " , " and the one before a zero root.
+// sign is a separate fullwidth character (＋ －), the variable is χ, its square is written "χ2",
+// and the equation ends in "＝0". The only spaces are those of " , " and the one before a zero
+// root.
 
 // The digits of |x|, with no sign.
 std::string NumberText(int x);

@@ -8,7 +8,7 @@ namespace kalvenor {
 // Where the generators take their random numbers from: values u in [0, 1). The program uses one
 // clock-seeded RandomSource; tests hand in a scripted source and count the calls.
 class UnitSource {
-public:
+  public:
     virtual ~UnitSource() = default;
     virtual double NextUnit() = 0;
 };
@@ -17,7 +17,7 @@ public:
 // every span that DrawInt is called with (20, 30, 40), so each value of a draw comes from exactly
 // the same number of grid points: the draws are exactly uniform, not merely close to it.
 class RandomSource final : public UnitSource {
-public:
+  public:
     static constexpr std::uint32_t kUnitGrid = 120u << 20;
 
     explicit RandomSource(std::uint64_t seed) : engine_(seed) {}
@@ -26,7 +26,7 @@ public:
     static constexpr double UnitAt(std::uint32_t k) { return double(k) / double(kUnitGrid); }
     double NextUnit() override { return UnitAt(grid_(engine_)); }
 
-private:
+  private:
     std::mt19937_64 engine_;
     std::uniform_int_distribution<std::uint32_t> grid_{0, kUnitGrid - 1};
 };
@@ -35,11 +35,19 @@ private:
 int DrawInt(UnitSource& source, int span, int offset);
 
 // The three draws the generators make.
-inline int DrawRoot(UnitSource& source) { return DrawInt(source, 40, 20) + 1; }  // -19 … 20
-inline int DrawCoefficient(UnitSource& source) { return DrawInt(source, 30, 15); }  // -15 … 14
-inline int DrawMultiplierValue(UnitSource& source) { return DrawInt(source, 20, 10); }  // -10 … 9
+inline int DrawRoot(UnitSource& source) {
+    return DrawInt(source, 40, 20) + 1;
+}  // -19 … 20
+inline int DrawCoefficient(UnitSource& source) {
+    return DrawInt(source, 30, 15);
+}  // -15 … 14
+inline int DrawMultiplierValue(UnitSource& source) {
+    return DrawInt(source, 20, 10);
+}  // -10 … 9
 
 // A drawn multiplier of 0 or 1 would leave no scaling to practise, so both become 2.
-constexpr int MultiplierFromDraw(int drawn) { return drawn == 0 || drawn == 1 ? 2 : drawn; }
+constexpr int MultiplierFromDraw(int drawn) {
+    return drawn == 0 || drawn == 1 ? 2 : drawn;
+}
 
 }  // namespace kalvenor
