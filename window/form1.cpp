@@ -27,10 +27,12 @@ QPalette PanelPalette(QPalette palette) {
     return palette;
 }
 
+// The sizes a title bar or task switcher asks for; the launcher's larger icons come from the
+// installed icon theme, and sending them all to the window system would slow the start.
 QIcon WindowIcon() {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 22, 24, 32, 48, 64}) {
+        icon.addPixmap(LoadArtwork(QStringLiteral(":/icons/%1.png").arg(size)));
     }
     return icon;
 }

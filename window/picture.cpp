@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <cmath>
 
@@ -25,6 +26,12 @@ const Scale& ScaleFor(qreal devicePixelRatio) {
 
 }  // namespace
 
+QPixmap LoadArtwork(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 Picture::Picture(const QString& resourceBase, QWidget* parent)
     : QWidget(parent), resourceBase_(resourceBase) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -33,7 +40,7 @@ Picture::Picture(const QString& resourceBase, QWidget* parent)
 const QPixmap& Picture::PixmapFor(qreal devicePixelRatio) {
     const Scale& scale = ScaleFor(devicePixelRatio);
     if (pixmap_.isNull() || pixmap_.devicePixelRatio() != scale.ratio) {
-        pixmap_.load(resourceBase_ + QLatin1String(scale.suffix));
+        pixmap_ = LoadArtwork(resourceBase_ + QLatin1String(scale.suffix));
         pixmap_.setDevicePixelRatio(scale.ratio);
     }
     return pixmap_;

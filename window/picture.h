@@ -6,6 +6,10 @@
 
 namespace kalvenor {
 
+// Reads one of the program's own PNG files. Naming the format up front keeps Qt from loading
+// every image-format plugin to guess it, which was a tenth of the start-up's work.
+QPixmap LoadArtwork(const QString& path);
+
 // Artwork shown at its own logical size. The picture is drawn for 100 %, 150 % and 200 % display
 // scaling; the one that suits the screen is painted pixel for pixel, so it stays crisp.
 class Picture : public QWidget {

@@ -1,0 +1,71 @@
+// The yardstick for the drill's start-up: the same window, controls, texts and label font built
+// from plain Qt widgets, with no artwork, no icon and no drill behind the buttons. Whatever the
+// drill costs beyond this window is the drill's own.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+#include "label_font.h"
+#include "layout.h"
+
+namespace {
+
+using namespace kalvenor;
+
+// A question and answer of the kind the drill opens with.
+const QString kQuestionText = QStringLiteral("χ2＋2χ－15＝0");
+const QString kAnswerText = QStringLiteral("χ＝3 , －5");
+
+void AddButton(QWidget& window, const QRect& geometry, const QString& caption) {
+    auto* button = new QPushButton(caption, &window);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+}
+
+QLabel* AddLabel(QWidget& window, const QRect& geometry, const QString& text = {}) {
+    auto* label = new QLabel(text, &window);
+    label->setGeometry(geometry);
+    return label;
+}
+
+void MakePanelLabel(QLabel& label, const QPalette& palette, Qt::Alignment alignment) {
+    label.setFont(LabelFont());
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
+    label.setAlignment(alignment);
+    label.setTextFormat(Qt::PlainText);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    SubstituteJapaneseGothic();
+
+    QWidget window(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    window.setWindowTitle(QStringLiteral("☆Kalvenor☆　　　２次方程式のドリル"));
+    QPalette palette = window.style()->standardPalette();
+    palette.setColor(QPalette::Window, layout::kWindowGreen);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    window.setFixedSize(layout::kClientSize);
+
+    palette.setColor(QPalette::Window, layout::kPanelYellow);
+    palette.setColor(QPalette::WindowText, layout::kPanelText);
+    MakePanelLabel(*AddLabel(window, layout::kPanel), palette, Qt::AlignLeft | Qt::AlignTop);
+    MakePanelLabel(*AddLabel(window, layout::kQuestion, kQuestionText), palette,
+                   Qt::AlignLeft | Qt::AlignTop);
+    MakePanelLabel(*AddLabel(window, layout::kAnswer, kAnswerText), palette,
+                   Qt::AlignHCenter | Qt::AlignTop);
+    AddLabel(window, layout::kTitle);
+    AddLabel(window, layout::kFooter);
+    AddButton(window, layout::kModeButton, QStringLiteral("mode【1】"));
+    AddButton(window, layout::kQuestionButton, QStringLiteral("出題"));
+    AddButton(window, layout::kCopyButton, QStringLiteral("コピー"));
+
+    window.show();
+    return QApplication::exec();
+}
