@@ -35,15 +35,19 @@ class RandomSource final : public UnitSource {
 int DrawInt(UnitSource& source, int span, int offset);
 
 // The three draws the generators make.
+
+// A root, −19 … 20.
 inline int DrawRoot(UnitSource& source) {
     return DrawInt(source, 40, 20) + 1;
-}  // -19 … 20
+}
+// A coefficient, −15 … 14.
 inline int DrawCoefficient(UnitSource& source) {
     return DrawInt(source, 30, 15);
-}  // -15 … 14
+}
+// A multiplier as drawn, −10 … 9, before MultiplierFromDraw.
 inline int DrawMultiplierValue(UnitSource& source) {
     return DrawInt(source, 20, 10);
-}  // -10 … 9
+}
 
 // A drawn multiplier of 0 or 1 would leave no scaling to practise, so both become 2.
 constexpr int MultiplierFromDraw(int drawn) {

@@ -12,7 +12,8 @@ struct Scale {
     const char* suffix;
 };
 
-// From the largest down; a screen between two scales gets the larger one, drawn slightly smaller.
+// From the largest down; a screen between two scales gets the nearer one, drawn at the logical
+// size.
 constexpr Scale kScales[] = {{2.0, "@2x.png"}, {1.5, "@1.5x.png"}, {1.0, ".png"}};
 
 const Scale& ScaleFor(qreal devicePixelRatio) {
