@@ -1,0 +1,77 @@
+#pragma once
+
+// A worksheet: problems of the drill's kinds in blocks, each with its answer and worked steps, all
+// decided by the sheet number and the options, so that the same number and options bring back the
+// same sheet anywhere. The sheet holds mathematics as pieces (an italic x, a superscript, a
+// radical over its radicand); each writer — plain text, LaTeX, the page painter — sets the same
+// pieces in its own way.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kalvenor::sheets {
+
+// One piece of a line of mathematics.
+//   Text         digits, signs and punctuation as written: "−5", " + ", " = ", "(", ", ", "±"
+//                (U+2212 for minus, U+00B1 for ±, ASCII digits, a space each side of a binary sign)
+//   Variable     the unknown x, set in italics
+//   Superscript  text raised after the piece before it: the square's "2"
+//   Radical      a root sign whose bar covers the pieces in `radicand`
+//   Prose        Japanese words of a worked step, set upright: "両辺を", "で割ると"
+struct MathPiece {
+    enum class Kind { Text, Variable, Superscript, Radical, Prose };
+
+    Kind kind = Kind::Text;
+    std::string text;                 // UTF-8; empty for Variable and Radical
+    std::vector<MathPiece> radicand;  // Radical only
+
+    friend bool operator==(const MathPiece&, const MathPiece&) = default;
+};
+
+using MathLine = std::vector<MathPiece>;
+
+enum class Paper { A4, B5 };
+
+struct SheetOptions {
+    std::vector<int> modes{1};  // the kinds, 1 … 4, in the order their blocks appear
+    int count = 20;             // 1 … 100 problems
+    std::uint32_t number = 1;   // 1 … 999999
+    std::string title;          // empty: the default title
+    Paper paper = Paper::A4;
+    bool answers = true;  // the answer page
+    bool steps = false;   // worked solutions on the answer page
+
+    friend bool operator==(const SheetOptions&, const SheetOptions&) = default;
+};
+
+struct SheetProblem {
+    int mode = 1;
+    MathLine question;            // x² + 2x − 15 = 0
+    MathLine answer;              // x = −5, 3
+    std::vector<MathLine> steps;  // the worked lines, ending at the answer
+
+    friend bool operator==(const SheetProblem&, const SheetProblem&) = default;
+};
+
+struct Sheet {
+    SheetOptions options;
+    std::vector<SheetProblem> problems;  // numbered (1), (2), … in this order
+};
+
+// The sheet's fixed texts, shared by every writer.
+inline constexpr char kDefaultTitle[] = "２次方程式　練習プリント";
+inline constexpr char kNameLine[] = "　　月　　日　　組　　番　名前";
+inline constexpr char kScoreBox[] = "　　点";
+inline constexpr char kInstruction[] = "次の２次方程式を解きなさい。";
+inline constexpr char kAnswerHeading[] = "解答";
+
+// Validated options in; the same options always give the same sheet.
+Sheet MakeSheet(const SheetOptions& options);
+
+// "No. 004242"
+std::string SheetNumberText(std::uint32_t number);
+// The title the sheet shows: the options' own, or the default.
+std::string SheetTitle(const SheetOptions& options);
+
+}  // namespace kalvenor::sheets
