@@ -1,20 +1,19 @@
 #include "random_source.h"
 
-#include <chrono>
 #include <cmath>
 
 namespace kalvenor {
 
-RandomSource RandomSource::SeededFromClock() {
-    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch();
-    return RandomSource(static_cast<std::uint64_t>(now.count()));
+RandomSource RandomSource::SeededAt(Clock::time_point time) {
+    return RandomSource(static_cast<std::uint64_t>(time.time_since_epoch().count()));
 }
 
 int DrawInt(UnitSource& source, int span, int offset) {
-    // span * u is rounded once; it can only round up onto a whole number n when u lies within one
-    // rounding step below n / span, which the grid never does except at n / span itself, and there
-    // the product comes back as exactly n. The exhaustive draw test checks this for every grid
-    // point.
+    // u = k / kUnitGrid is rounded when it is made, and span * u is rounded again. Together they
+    // could lift a product onto a whole number n only for a u within a few rounding steps below
+    // n / span, and no grid point lies there: the nearest lie a whole grid step away, while at
+    // n / span itself the product comes back as exactly n. The exhaustive draw test checks this for
+    // every grid point.
     return static_cast<int>(std::floor(span * source.NextUnit())) - offset;
 }
 

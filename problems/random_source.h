@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 
@@ -20,8 +21,13 @@ class RandomSource final : public UnitSource {
   public:
     static constexpr std::uint32_t kUnitGrid = 120u << 20;
 
+    using Clock = std::chrono::high_resolution_clock;
+
     explicit RandomSource(std::uint64_t seed) : engine_(seed) {}
-    static RandomSource SeededFromClock();
+    // Seeded from the clock's reading at time, so that starts at different times draw different
+    // series; the clock's finest tick goes into the seed.
+    static RandomSource SeededAt(Clock::time_point time);
+    static RandomSource SeededFromClock() { return SeededAt(Clock::now()); }
 
     static constexpr double UnitAt(std::uint32_t k) { return double(k) / double(kUnitGrid); }
     double NextUnit() override { return UnitAt(grid_(engine_)); }

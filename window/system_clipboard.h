@@ -4,8 +4,9 @@
 
 namespace kalvenor {
 
-// The desktop's clipboard through Qt. On X11 the text stays available to other programs for as
-// long as the window is open.
+// The desktop's clipboard through Qt. On X11 the program itself serves the text to other programs
+// while it runs; when it exits, Qt hands the text to the desktop's clipboard manager if one is
+// running, so there it outlives the window.
 class SystemClipboard final : public Clipboard {
   public:
     void ReplaceWithText(const std::string& text) override;

@@ -46,6 +46,10 @@ struct ModeRules {
     testing::AssertionResult (*isRight)(const DrillProblem&, const AttemptDraws&);
 };
 
+void PrintTo(const ModeRules& rules, std::ostream* out) {
+    *out << rules.name;
+}
+
 // What a rejected attempt leaves on show: the fallback, with mode 4's multiplier drawn after it.
 AttemptDraws ShownAfterRejection(DrillMode mode, const AttemptDraws& draws) {
     AttemptDraws shown = FallbackDraws(mode);

@@ -2,8 +2,10 @@
 
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fake_drill.h"
 
@@ -35,7 +37,9 @@ class DrillControllerTest : public QObject {
     void questionButtonMakesANewProblemOfTheSameMode();
     void copyPutsOnlyTheQuestionOnTheClipboard();
     void withoutAStartedDrillNoProblemIsMade();
+    void clockSeedsDifferAtDifferentTimes_data();
     void clockSeedsDifferAtDifferentTimes();
+    void sameClockReadingSeedsTheSameSeries();
 };
 
 void DrillControllerTest::startsInModeOneWithAQuestion() {
@@ -126,14 +130,38 @@ void DrillControllerTest::withoutAStartedDrillNoProblemIsMade() {
     QCOMPARE(f.seeded, 0);
 }
 
-void DrillControllerTest::clockSeedsDifferAtDifferentTimes() {
-    auto first = SeedFromClock();
-    auto second = SeedFromClock();
-    bool differ = false;
-    for (int i = 0; i < 8; ++i) {
-        differ = differ || first->NextUnit() != second->NextUnit();
+// The first draws of two sources, enough that two different seeds cannot agree on all of them.
+std::vector<double> FirstUnits(UnitSource& source) {
+    std::vector<double> units(8);
+    for (double& unit : units) {
+        unit = source.NextUnit();
     }
-    QVERIFY(differ);
+    return units;
+}
+
+void DrillControllerTest::clockSeedsDifferAtDifferentTimes_data() {
+    QTest::addColumn<qint64>("gapInMicroseconds");
+    QTest::newRow("a microsecond apart") << qint64{1};
+    QTest::newRow("a millisecond apart") << qint64{1'000};
+    QTest::newRow("a second apart") << qint64{1'000'000};
+    QTest::newRow("a day apart") << qint64{86'400'000'000};
+}
+
+void DrillControllerTest::clockSeedsDifferAtDifferentTimes() {
+    QFETCH(qint64, gapInMicroseconds);
+    const auto start = RandomSource::Clock::now();
+    const auto later = start + std::chrono::microseconds(gapInMicroseconds);
+    auto first = RandomSource::SeededAt(start);
+    auto second = RandomSource::SeededAt(later);
+    QVERIFY(FirstUnits(first) != FirstUnits(second));
+}
+
+// The clock's reading is all that goes into the seed: nothing is stored between runs.
+void DrillControllerTest::sameClockReadingSeedsTheSameSeries() {
+    const auto now = RandomSource::Clock::now();
+    auto first = RandomSource::SeededAt(now);
+    auto second = RandomSource::SeededAt(now);
+    QCOMPARE(FirstUnits(first), FirstUnits(second));
 }
 
 QTEST_APPLESS_MAIN(DrillControllerTest)
