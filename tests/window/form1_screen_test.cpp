@@ -24,11 +24,13 @@ bool IsDark(QRgb pixel) {
     return qGray(pixel) < 96;
 }
 
-// The screenshot is in device pixels; places are given in the window's logical pixels.
+// The screenshot is in device pixels; places are given in the window's logical pixels. At 125 %
+// an edge can fall inside a device pixel, which belongs to the side that holds its centre.
 QRect OnScreen(const QImage& shot, const QRect& logical) {
     const qreal ratio = shot.devicePixelRatio();
-    return QRect(qRound(logical.x() * ratio), qRound(logical.y() * ratio),
-                 qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+    const QPoint topLeft(qRound(logical.left() * ratio), qRound(logical.top() * ratio));
+    const QPoint end(qRound((logical.right() + 1) * ratio), qRound((logical.bottom() + 1) * ratio));
+    return QRect(topLeft, end - QPoint(1, 1));
 }
 
 QColor At(const QImage& shot, int x, int y) {
@@ -46,10 +48,13 @@ double Share(const QImage& shot, const QRect& logical, bool (*test)(QRgb)) {
     return double(hits) / (area.width() * area.height());
 }
 
-// The artwork file drawn for the screen's scale.
+// The artwork file drawn for exactly this scale: title.png, title@1.25x.png, title@2x.png, ...
 QImage ArtworkFor(const QString& base, qreal ratio) {
-    const char* suffix = ratio > 1.75 ? "@2x.png" : ratio > 1.25 ? "@1.5x.png" : ".png";
-    return QImage(base + QLatin1String(suffix)).convertToFormat(QImage::Format_RGB32);
+    const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+    QImage artwork =
+        QImage(base + suffix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    artwork.setDevicePixelRatio(ratio);
+    return artwork;
 }
 
 }  // namespace
@@ -60,6 +65,7 @@ class Form1ScreenTest : public QObject {
   private slots:
     void initTestCase();
     void windowLooksAsDrawn();
+    void picturesArePaintedPixelForPixel_data();
     void picturesArePaintedPixelForPixel();
     void questionAndAnswerUseGlyphsOfTheirOwnFace();
     void anotherProgramPastesTheCopiedQuestion();
@@ -98,19 +104,25 @@ void Form1ScreenTest::windowLooksAsDrawn() {
     }
 }
 
+void Form1ScreenTest::picturesArePaintedPixelForPixel_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("artwork");
+    QTest::newRow("title") << QStringLiteral("Image2") << QStringLiteral(":/pictures/title");
+    QTest::newRow("footer") << QStringLiteral("Image1") << QStringLiteral(":/pictures/footer");
+}
+
 void Form1ScreenTest::picturesArePaintedPixelForPixel() {
-    const qreal ratio = form_->devicePixelRatioF();
-    const struct {
-        const char* name;
-        const char* artwork;
-    } pictures[] = {{"Image2", ":/pictures/title"}, {"Image1", ":/pictures/footer"}};
-    for (const auto& picture : pictures) {
-        const QImage drawn = ArtworkFor(QLatin1String(picture.artwork), ratio);
-        const QRect place = form_->findChild<QWidget*>(QLatin1String(picture.name))->geometry();
-        const QImage shown = shot_.copy(QRect(OnScreen(shot_, place).topLeft(), drawn.size()))
-                                 .convertToFormat(QImage::Format_RGB32);
-        QVERIFY2(shown == drawn, picture.name);
-    }
+    QFETCH(QString, name);
+    QFETCH(QString, artwork);
+    // Every device pixel of the picture's place comes from the file drawn for this scale, from
+    // its top left on: a picture drawn for another scale and resized, or shifted by part of a
+    // pixel and blended, differs.
+    const QImage drawn = ArtworkFor(artwork, form_->devicePixelRatioF());
+    const QRect place = OnScreen(shot_, form_->findChild<QWidget*>(name)->geometry());
+    QVERIFY2(drawn.width() >= place.width() && drawn.height() >= place.height(),
+             "no picture drawn for this scale, or one too small");
+    const QImage shown = shot_.copy(place).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, drawn.copy(QRect(QPoint(0, 0), place.size())));
 }
 
 void Form1ScreenTest::questionAndAnswerUseGlyphsOfTheirOwnFace() {
