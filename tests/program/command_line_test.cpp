@@ -1,6 +1,7 @@
 // The built program's manners on the command line and without a display, as a shell or a cron
 // job meets them: what it prints, where, and its exit status.
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -44,6 +45,17 @@ QString DeadTcpDisplay() {
         if (server.listen(QHostAddress::LocalHost, port)) {
             server.close();
             return QStringLiteral("127.0.0.1:%1").arg(port - 6000);
+        }
+    }
+    return {};
+}
+
+// A local display number no X server has claimed: neither its lock file nor its socket exists.
+QString UnclaimedLocalDisplay() {
+    for (int number = 900; number < 1000; ++number) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
+            return QStringLiteral(":%1").arg(number);
         }
     }
     return {};
@@ -101,6 +113,8 @@ void CommandLineTest::answers_data() {
     QVERIFY(MakeDeadSocket(deadWayland));
     const QString deadTcp = DeadTcpDisplay();
     QVERIFY(!deadTcp.isEmpty());
+    const QString unclaimed = UnclaimedLocalDisplay();
+    QVERIFY(!unclaimed.isEmpty());
     const QStringList offscreen{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
     const QString version = QStringLiteral(KALVENOR_DRILL_VERSION);
     const QString help = QStringLiteral(
@@ -133,6 +147,9 @@ void CommandLineTest::answers_data() {
     QTest::newRow("no display at all")
         << QStringList{} << QStringList{} << 1 << QString()
         << noDesktop.arg(QStringLiteral("DISPLAY and WAYLAND_DISPLAY are unset"));
+    QTest::newRow("no X server on that display")
+        << QStringList{} << QStringList{"DISPLAY=" + unclaimed} << 1 << QString()
+        << noDesktop.arg(QStringLiteral("DISPLAY=%1 cannot be reached").arg(unclaimed));
     QTest::newRow("X server gone")
         << QStringList{} << QStringList{"DISPLAY=" + deadTcp} << 1 << QString()
         << noDesktop.arg(QStringLiteral("DISPLAY=%1 cannot be reached").arg(deadTcp));
