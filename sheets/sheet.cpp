@@ -27,7 +27,7 @@ Sheet MakeSheet(const SheetOptions& options) {
     for (std::size_t block = 0; block < sizes.size(); ++block) {
         for (int i = 0; i < sizes[block];) {
             SheetProblem problem = DrawProblem(options.modes[block], source);
-            if (std::ranges::find(seen, problem.question) == seen.end()) {
+            if (std::find(seen.begin(), seen.end(), problem.question) == seen.end()) {
                 seen.push_back(problem.question);
                 sheet.problems.push_back(std::move(problem));
                 ++i;
