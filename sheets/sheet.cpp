@@ -1,0 +1,69 @@
+#include "sheet.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include "sheet_problem.h"
+#include "sheet_source.h"
+
+namespace kalvenor::sheets {
+
+std::vector<int> BlockSizes(int count, int blocks) {
+    std::vector<int> sizes(static_cast<std::size_t>(blocks), count / blocks);
+    for (int i = 0; i < count % blocks; ++i) {
+        ++sizes[static_cast<std::size_t>(i)];
+    }
+    return sizes;
+}
+
+namespace {
+
+// The command line checks what a user typed; this guards the model against a caller that did not.
+void RequireValid(const SheetOptions& options) {
+    const bool kindsValid =
+        !options.modes.empty() && std::all_of(options.modes.begin(), options.modes.end(),
+                                              [](int m) { return m >= 1 && m <= 4; });
+    if (!kindsValid || options.count < 1 || options.count > 100 || options.number < 1 ||
+        options.number > 999999) {
+        throw std::invalid_argument("sheet options out of range");
+    }
+}
+
+}  // namespace
+
+Sheet MakeSheet(const SheetOptions& options) {
+    RequireValid(options);
+    Sheet sheet{.options = options, .problems = {}};
+    SheetSource source(options.number);
+    // The question line stands for the equation: two draws that give the same one are the same
+    // problem, whichever order their roots came in.
+    const auto onSheet = [&sheet](const MathLine& question) {
+        return std::any_of(sheet.problems.begin(), sheet.problems.end(),
+                           [&question](const SheetProblem& p) { return p.question == question; });
+    };
+    const std::vector<int> sizes =
+        BlockSizes(options.count, static_cast<int>(options.modes.size()));
+    for (std::size_t block = 0; block < sizes.size(); ++block) {
+        for (int i = 0; i < sizes[block];) {
+            SheetProblem problem = DrawProblem(options.modes[block], source);
+            if (!onSheet(problem.question)) {
+                sheet.problems.push_back(std::move(problem));
+                ++i;
+            }
+        }
+    }
+    return sheet;
+}
+
+std::string SheetNumberText(std::uint32_t number) {
+    char text[16];
+    std::snprintf(text, sizeof text, "No. %06u", static_cast<unsigned>(number));
+    return text;
+}
+
+std::string SheetTitle(const SheetOptions& options) {
+    return options.title.empty() ? std::string(kDefaultTitle) : options.title;
+}
+
+}  // namespace kalvenor::sheets
