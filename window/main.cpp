@@ -6,7 +6,6 @@
 #include "command_line.h"
 #include "desktop_session.h"
 #include "form1.h"
-#include "label_font.h"
 
 namespace {
 
@@ -37,12 +36,13 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", platform.platform.toLocal8Bit());
     }
 
+    // The window's look is fixed: no desktop font, colour scheme or widget theme reaches it.
+    QApplication::setDesktopSettingsAware(false);
     QApplication app(argc, argv);
     if (const auto status = commandLine.RejectLeftovers(QApplication::arguments())) {
         return *status;
     }
     QGuiApplication::setDesktopFileName(QLatin1String(kalvenor::identity::kAppId));
-    kalvenor::SubstituteJapaneseGothic();
 
     kalvenor::Form1 form;
     form.show();

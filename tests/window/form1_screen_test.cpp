@@ -11,8 +11,6 @@
 #include <QScreen>
 #include <QTest>
 
-#include "label_font.h"
-
 using namespace kalvenor;
 
 namespace {
@@ -67,7 +65,8 @@ class Form1ScreenTest : public QObject {
     void windowLooksAsDrawn();
     void picturesArePaintedPixelForPixel_data();
     void picturesArePaintedPixelForPixel();
-    void questionAndAnswerUseGlyphsOfTheirOwnFace();
+    void textsUseGlyphsOfAFaceTheWindowNames();
+    void focusFrameShowsFromTheStart();
     void anotherProgramPastesTheCopiedQuestion();
 
   private:
@@ -77,10 +76,14 @@ class Form1ScreenTest : public QObject {
 
 void Form1ScreenTest::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    SubstituteJapaneseGothic();
     form_ = std::make_unique<Form1>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    // There is no window manager to give the new window the focus, as a desktop would.
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    // Draw what becoming active changed before the first look.
+    QCoreApplication::processEvents();
     // The first frame is drawn after the window is mapped; keep grabbing until it shows.
     QTRY_VERIFY_WITH_TIMEOUT((shot_ = form_->screen()->grabWindow(form_->winId()).toImage(),
                               At(shot_, 343, 2) == QColor(128, 255, 128)),
@@ -125,18 +128,43 @@ void Form1ScreenTest::picturesArePaintedPixelForPixel() {
     QCOMPARE(shown, drawn.copy(QRect(QPoint(0, 0), place.size())));
 }
 
-void Form1ScreenTest::questionAndAnswerUseGlyphsOfTheirOwnFace() {
-    // A character missing from the face would fall back to another font or show as a box.
-    for (const char* name : {"Label2", "Label3"}) {
-        const QLabel* label = form_->findChild<QLabel*>(QLatin1String(name));
-        const QRawFont face = QRawFont::fromFont(label->font());
+void Form1ScreenTest::textsUseGlyphsOfAFaceTheWindowNames() {
+    // A face found by fallback, or a character missing from the face, would change the look.
+    for (const char* name : {"Label2", "Label3", "Command1", "Command2", "Command3"}) {
+        const QWidget* control = form_->findChild<QWidget*>(QLatin1String(name));
+        const QString text = control->property("text").toString();
+        const QRawFont face = QRawFont::fromFont(control->font());
         QVERIFY(face.isValid());
-        QVERIFY2(face.familyName().contains(QStringLiteral("Gothic"), Qt::CaseInsensitive),
-                 qPrintable(face.familyName()));
-        for (const QChar ch : label->text()) {
-            QVERIFY2(ch == u' ' || face.supportsCharacter(ch), qPrintable(label->text()));
+        QVERIFY2(control->font().families().contains(face.familyName()),
+                 qPrintable(QStringLiteral("%1: %2").arg(name, face.familyName())));
+        for (const QChar ch : text) {
+            QVERIFY2(ch == u' ' || face.supportsCharacter(ch), qPrintable(text));
         }
     }
+}
+
+void Form1ScreenTest::focusFrameShowsFromTheStart() {
+    auto button = [&](const char* name) {
+        return form_->findChild<QPushButton*>(QLatin1String(name));
+    };
+    // Neighbouring buttons share a row of pixels, so each is judged by its own rows.
+    auto ownRows = [&](const char* name) {
+        return OnScreen(shot_, button(name)->geometry().adjusted(0, 1, 0, -1));
+    };
+    auto onScreen = [&](const char* name) {
+        return form_->screen()->grabWindow(form_->winId()).toImage().copy(ownRows(name));
+    };
+    auto atStart = [&](const char* name) { return shot_.copy(ownRows(name)); };
+    // Tab round to the question button, each step once it shows; the mode button losing its
+    // frame is drawn in the same pass as the question button taking it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY_WITH_TIMEOUT(onScreen("Command3") != atStart("Command3"), 5000);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY_WITH_TIMEOUT(onScreen("Command1") != atStart("Command1"), 5000);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY_WITH_TIMEOUT(onScreen("Command1") == atStart("Command1"), 5000);
+    QCOMPARE(QApplication::focusWidget(), button("Command2"));
+    QCOMPARE(onScreen("Command2"), atStart("Command2"));
 }
 
 void Form1ScreenTest::anotherProgramPastesTheCopiedQuestion() {
