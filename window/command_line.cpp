@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kalvenor {
@@ -63,6 +64,15 @@ std::optional<int> CommandLine::RejectLeftovers(const QStringList& arguments) {
     Print(stderr, QStringLiteral("%1: %2; try --help\n")
                       .arg(QCoreApplication::applicationName(), error.simplified()));
     return 2;
+}
+
+bool NamesStyle(const QStringList& arguments) {
+    return std::any_of(arguments.begin(), arguments.end(), [](QString argument) {
+        if (argument.startsWith(QLatin1String("--"))) {
+            argument.remove(0, 1);
+        }
+        return argument == QLatin1String("-style") || argument.startsWith(QLatin1String("-style="));
+    });
 }
 
 }  // namespace kalvenor

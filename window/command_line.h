@@ -27,4 +27,8 @@ class CommandLine {
     QCommandLineOption version_;
 };
 
+// Whether the user names a widget style on the command line (-style NAME, -style=NAME), the one
+// way a style other than the window's own reaches it.
+bool NamesStyle(const QStringList& arguments);
+
 }  // namespace kalvenor

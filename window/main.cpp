@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QStyle>
 
 #include <cstdio>
 
@@ -43,6 +44,12 @@ int main(int argc, char* argv[]) {
         return *status;
     }
     QGuiApplication::setDesktopFileName(QLatin1String(kalvenor::identity::kAppId));
+    // A desktop theme still names its own widget style (and QT_STYLE_OVERRIDE another); the
+    // window keeps Qt's own unless the user names one for this run.
+    const QString fixedStyle = QStringLiteral("fusion");
+    if (!kalvenor::NamesStyle(arguments) && QApplication::style()->name() != fixedStyle) {
+        QApplication::setStyle(fixedStyle);
+    }
 
     kalvenor::Form1 form;
     form.show();

@@ -22,7 +22,13 @@ INI
 shoot() {
     local name=$1
     shift
-    env "$@" "$program" &
+    local options=()
+    while [[ $# -gt 0 && $1 != -- ]]; do
+        options+=("$1")
+        shift
+    done
+    [[ $# -gt 0 ]] && shift
+    env "${options[@]}" "$program" "$@" &
     local pid=$!
     local id
     id=$(timeout 20 xdotool search --sync --onlyvisible --name Kalvenor | head -n 1)
@@ -44,9 +50,23 @@ shoot plain -u QT_QPA_PLATFORMTHEME -u GTK_THEME -u XDG_CURRENT_DESKTOP
 shoot gtk QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark XDG_CURRENT_DESKTOP=GNOME \
     XDG_CONFIG_HOME="$desktop"
 
-differing=$(compare -metric AE "$out/plain.png" "$out/gtk.png" "$out/difference.png" 2>&1 || true)
-if [[ $differing != 0 ]]; then
-    echo "FAIL: $differing pixels differ under the dark GTK desktop (see $out/difference.png)"
+# A desktop-wide widget style, as some desktops set for every Qt program.
+shoot override QT_STYLE_OVERRIDE=Windows
+# A style the user names for this run is the user's choice, and it shows.
+shoot named -u QT_STYLE_OVERRIDE -- -style Windows
+
+differing() {
+    compare -metric AE "$out/plain.png" "$out/$1.png" "$out/difference-$1.png" 2>&1 || true
+}
+for desktop in gtk override; do
+    pixels=$(differing $desktop)
+    if [[ $pixels != 0 ]]; then
+        echo "FAIL: $pixels pixels differ under the $desktop desktop (see $out/difference-$desktop.png)"
+        exit 1
+    fi
+done
+if [[ $(differing named) == 0 ]]; then
+    echo "FAIL: a style named with -style did not reach the window"
     exit 1
 fi
-echo "the window looks the same under the dark GTK desktop"
+echo "the window looks the same under a dark GTK desktop and a desktop-wide style; -style works"
