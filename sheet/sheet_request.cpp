@@ -148,6 +148,11 @@ ParsedArguments ReadRequest(const QCommandLineParser& parser, const Options& opt
                                    ? parser.value(options.format)
                                    : QFileInfo(request.output).suffix().toLower();
     const auto format = FormatNamed(formatName);
+    if (!parser.isSet(options.format) && request.output == QLatin1String("-")) {
+        return Mistake(QStringLiteral("-o"),
+                       QStringLiteral("- writes to standard output; give --format tex or txt "
+                                      "with it"));
+    }
     if (!format && parser.isSet(options.format)) {
         return Mistake(QStringLiteral("--format"),
                        QStringLiteral("'%1' is not allowed; give pdf, tex or txt").arg(formatName));
