@@ -254,8 +254,9 @@ void AddFooters(SheetLayout& layout, const Sheet& sheet, QSizeF page) {
 }  // namespace
 
 QPageSize PageSizeOf(sheets::Paper paper) {
-    // Japanese schools' B5 is the JIS size, 182 × 257 mm, not ISO's 176 × 250 mm.
-    return QPageSize(paper == sheets::Paper::B5 ? QPageSize::JisB5 : QPageSize::A4);
+    const sheets::PaperSize size = sheets::SizeOf(paper);
+    // Matched to the named size, so a printer is asked for A4 or JIS B5 rather than a custom one.
+    return QPageSize(QSizeF(size.widthMm, size.heightMm), QPageSize::Millimeter);
 }
 
 SheetLayout LayOutSheet(const Sheet& sheet) {

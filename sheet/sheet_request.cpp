@@ -91,8 +91,8 @@ std::optional<SheetFormat> FormatNamed(const QString& name) {
 // Qt's usage line names the program by the path it was started with.
 QString HelpText(const QCommandLineParser& parser) {
     QStringList lines = parser.helpText().split(QLatin1Char('\n'));
-    lines.first() = QStringLiteral("Usage: %1 [options] -o FILE")
-                        .arg(QCoreApplication::applicationName());
+    lines.first() =
+        QStringLiteral("Usage: %1 [options] -o FILE").arg(QCoreApplication::applicationName());
     return lines.join(QLatin1Char('\n'));
 }
 

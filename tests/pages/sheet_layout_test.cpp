@@ -148,13 +148,16 @@ void SheetLayoutTest::pageCount() {
     }
 }
 
+// A printer is asked for the paper by name: A4, or the JIS B5 of Japanese schools.
 void SheetLayoutTest::paperSize() {
     sheets::SheetOptions options;
-    QCOMPARE(LayOutSheet(sheets::MakeSheet(options)).pageSize.size(QPageSize::Millimeter),
-             QSizeF(210, 297));
+    QPageSize size = LayOutSheet(sheets::MakeSheet(options)).pageSize;
+    QCOMPARE(size.id(), QPageSize::A4);
+    QCOMPARE(size.size(QPageSize::Millimeter), QSizeF(210, 297));
     options.paper = sheets::Paper::B5;
-    QCOMPARE(LayOutSheet(sheets::MakeSheet(options)).pageSize.size(QPageSize::Millimeter),
-             QSizeF(182, 257));
+    size = LayOutSheet(sheets::MakeSheet(options)).pageSize;
+    QCOMPARE(size.id(), QPageSize::JisB5);
+    QCOMPARE(size.size(QPageSize::Millimeter), QSizeF(182, 257));
 }
 
 QTEST_MAIN(SheetLayoutTest)
