@@ -27,6 +27,9 @@ constexpr qreal kScoreBoxHeight = 30;
 constexpr qreal kMinProblemRow = 50;
 constexpr qreal kMaxProblemRow = 120;
 constexpr qreal kAnswerBlockGap = 8;
+// A radical's bar stands above the face's ascent; worked lines are set this much further apart
+// so that it clears the line above.
+constexpr qreal kRadicalClearance = 3;
 
 QString ProblemLabel(int index) {
     return QStringLiteral("(%1)").arg(index + 1);
@@ -170,6 +173,10 @@ void LayOutProblems(PageFlow& flow, const Sheet& sheet) {
     }
 }
 
+qreal AnswerLinePitch(const PageFlow& flow) {
+    return flow.lineHeight(TextRole::Math) + kRadicalClearance;
+}
+
 // An answer and its worked lines, as one block that never breaks across pages.
 struct AnswerBlock {
     int index = 0;
@@ -188,12 +195,12 @@ AnswerBlock MeasureAnswer(const PageFlow& flow, int index, const SheetProblem& p
     for (const MathLine& step : block.steps) {
         block.width = std::max(block.width, labelWidth + kStepIndent + flow.mathWidth(step));
     }
-    block.height = flow.lineHeight(TextRole::Math) * static_cast<qreal>(1 + block.steps.size());
+    block.height = AnswerLinePitch(flow) * static_cast<qreal>(1 + block.steps.size());
     return block;
 }
 
 void PlaceAnswer(PageFlow& flow, const AnswerBlock& block, qreal x, qreal labelWidth) {
-    const qreal line = flow.lineHeight(TextRole::Math);
+    const qreal line = AnswerLinePitch(flow);
     qreal baseline = flow.y() + flow.ascent(TextRole::Math);
     flow.add(TextItem(TextRole::Body, {x, baseline}, ProblemLabel(block.index)));
     flow.add(MathItem({x + labelWidth, baseline}, block.problem->answer));
