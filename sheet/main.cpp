@@ -27,9 +27,11 @@ void Print(std::FILE* stream, const QString& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // Writing a sheet needs fonts but no screen: the offscreen platform works over ssh and in
-    // scripts, with no X or Wayland server.
+    // scripts, with no X or Wayland server. Windows and macOS need no server for their own.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     qtMessageHandler = qInstallMessageHandler(QuietRuntimeFolderWarning);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("kalvenor-sheet"));
