@@ -119,8 +119,10 @@ std::string Preamble(const Sheet& sheet, const Layout& layout, int pages) {
 std::string FirstPageHeader(const Sheet& sheet) {
     std::string latex = "{\\centering\\LARGE " + LatexText(SheetTitle(sheet.options)) + "\\par}\n";
     latex += "\\vspace{6mm}\n";
-    latex += std::string(kNameLine) + "\\underline{\\hspace{40mm}}\\hfill";
-    latex += "\\fbox{\\Large " + std::string(kScoreBox) + "}\\par\n";
+    latex += "{\\large " + std::string(kNameLine) + "\\underline{\\hspace{45mm}}}\\hfill";
+    // The box is made taller and wider than its text, to leave room for a handwritten score.
+    latex +=
+        "\\fbox{\\rule{0pt}{9mm}\\Large\\makebox[25mm][r]{" + std::string(kScoreBox) + "}}\\par\n";
     latex += "\\vspace{6mm}\n";
     latex += std::string(kInstruction) + "\\par\n";
     latex += "\\vspace{4mm}\n";
@@ -128,24 +130,25 @@ std::string FirstPageHeader(const Sheet& sheet) {
 }
 
 std::string ProblemCell(const Sheet& sheet, std::size_t problem, int height) {
-    std::string latex = "\\begin{minipage}[t][" + Mm(height) + "][t]{0.48\\textwidth}\\large";
+    std::string latex = "\\begin{minipage}[t][" + Mm(height) + "][t]{\\linewidth}";
     latex += Label(problem) + "\\quad " + LatexLine(sheet.problems[problem].question);
+    latex += "\\end{minipage}\\par\n";
+    return latex;
+}
+
+// A column is set whole, so that the PDF's text runs down it as the numbers do.
+std::string ProblemColumn(const Sheet& sheet, const Column& column, int height) {
+    std::string latex = "\\begin{minipage}[t]{0.48\\textwidth}\\large\n";
+    for (std::size_t problem : column.problems) {
+        latex += ProblemCell(sheet, problem, height);
+    }
     latex += "\\end{minipage}";
     return latex;
 }
 
 std::string ProblemPage(const Sheet& sheet, const Page& page, int height) {
-    const Column& left = page.columns[0];
-    const Column& right = page.columns[1];
-    std::string latex;
-    for (std::size_t row = 0; row < left.problems.size(); ++row) {
-        latex += ProblemCell(sheet, left.problems[row], height) + "\\hfill";
-        if (row < right.problems.size()) {
-            latex += ProblemCell(sheet, right.problems[row], height);
-        }
-        latex += "\\par\n";
-    }
-    return latex;
+    return ProblemColumn(sheet, page.columns[0], height) + "\\hfill" +
+           ProblemColumn(sheet, page.columns[1], height) + "\\par\n";
 }
 
 std::string AnswerColumn(const Sheet& sheet, const Column& column, const Layout& layout) {

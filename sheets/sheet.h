@@ -75,7 +75,8 @@ inline constexpr char kScoreBox[] = "　　点";
 inline constexpr char kInstruction[] = "次の２次方程式を解きなさい。";
 inline constexpr char kAnswerHeading[] = "解答";
 
-// Validated options in; the same options always give the same sheet.
+// The same options always give the same sheet. Options outside their ranges throw
+// std::invalid_argument.
 Sheet MakeSheet(const SheetOptions& options);
 
 // How many problems each of `blocks` blocks holds: as even as can be, the first blocks taking what
