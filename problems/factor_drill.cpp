@@ -38,25 +38,35 @@ DrillProblem ScaledFactorDrill(int r1, int r2, int m) {
     return {ScaledEquationText(m, -(r1 + r2) * m, r1 * r2 * m), IntegerRootsText(r1, r2)};
 }
 
-DrillProblem MakeFactorDrill(UnitSource& source) {
+FactorRoots DrawFactorRoots(UnitSource& source) {
     for (;;) {
         const int r1 = DrawRoot(source);
         const int r2 = DrawRoot(source);
         if (IsFactorAccepted(r1, r2)) {
-            return FactorDrill(r1, r2);
+            return {r1, r2};
         }
     }
 }
 
-DrillProblem MakeScaledFactorDrill(UnitSource& source) {
+FactorRoots DrawScaledFactorRoots(UnitSource& source) {
     for (;;) {
         const int r1 = DrawRoot(source);
         const int r2 = DrawRoot(source);
         const int m = MultiplierFromDraw(DrawMultiplierValue(source));
         if (IsScaledFactorAccepted(r1, r2, m)) {
-            return ScaledFactorDrill(r1, r2, m);
+            return {r1, r2, m};
         }
     }
+}
+
+DrillProblem MakeFactorDrill(UnitSource& source) {
+    const FactorRoots roots = DrawFactorRoots(source);
+    return FactorDrill(roots.r1, roots.r2);
+}
+
+DrillProblem MakeScaledFactorDrill(UnitSource& source) {
+    const FactorRoots roots = DrawScaledFactorRoots(source);
+    return ScaledFactorDrill(roots.r1, roots.r2, roots.m);
 }
 
 }  // namespace kalvenor

@@ -15,11 +15,22 @@ bool IsFactorAccepted(int r1, int r2);
 // mx² + bx + c = 0.
 bool IsScaledFactorAccepted(int r1, int r2, int m);
 
+// An accepted attempt's numbers: mx² + bx + c = 0 with roots r1 and r2 in the order drawn; m is 1
+// for the monic drill.
+struct FactorRoots {
+    int r1;
+    int r2;
+    int m = 1;
+};
+
+// Draw attempts until one is accepted, and give its numbers; the drills below write them.
+FactorRoots DrawFactorRoots(UnitSource& source);
+FactorRoots DrawScaledFactorRoots(UnitSource& source);
+
 // The problem for roots r1 and r2, r1 written first.
 DrillProblem FactorDrill(int r1, int r2);
 DrillProblem ScaledFactorDrill(int r1, int r2, int m);
 
-// Draw attempts until one is accepted.
 DrillProblem MakeFactorDrill(UnitSource& source);
 DrillProblem MakeScaledFactorDrill(UnitSource& source);
 

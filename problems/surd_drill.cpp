@@ -40,16 +40,6 @@ constexpr auto kSquareSplits = [] {
     return splits;
 }();
 
-SurdEquation FindSurdEquation(UnitSource& source) {
-    for (;;) {
-        const int b = DrawCoefficient(source);
-        const int c = DrawCoefficient(source);
-        if (const auto equation = SurdAttempt(b, c)) {
-            return *equation;
-        }
-    }
-}
-
 }  // namespace
 
 std::optional<SurdEquation> SurdAttempt(int b, int drawnC) {
@@ -76,13 +66,28 @@ DrillProblem ScaledSurdDrill(const SurdEquation& equation, int m) {
             SurdRootsText(equation.p, equation.q, equation.s)};
 }
 
+SurdEquation DrawSurdEquation(UnitSource& source) {
+    for (;;) {
+        const int b = DrawCoefficient(source);
+        const int c = DrawCoefficient(source);
+        if (const auto equation = SurdAttempt(b, c)) {
+            return *equation;
+        }
+    }
+}
+
+ScaledSurdEquation DrawScaledSurdEquation(UnitSource& source) {
+    const SurdEquation equation = DrawSurdEquation(source);
+    return {equation, MultiplierFromDraw(DrawMultiplierValue(source))};
+}
+
 DrillProblem MakeSurdDrill(UnitSource& source) {
-    return SurdDrill(FindSurdEquation(source));
+    return SurdDrill(DrawSurdEquation(source));
 }
 
 DrillProblem MakeScaledSurdDrill(UnitSource& source) {
-    const SurdEquation equation = FindSurdEquation(source);
-    return ScaledSurdDrill(equation, MultiplierFromDraw(DrawMultiplierValue(source)));
+    const auto [equation, m] = DrawScaledSurdEquation(source);
+    return ScaledSurdDrill(equation, m);
 }
 
 }  // namespace kalvenor

@@ -26,7 +26,16 @@ DrillProblem SurdDrill(const SurdEquation& equation);
 // The same roots with the equation multiplied through by m.
 DrillProblem ScaledSurdDrill(const SurdEquation& equation, int m);
 
+// The accepted equation times the multiplier m.
+struct ScaledSurdEquation {
+    SurdEquation equation;
+    int m;
+};
+
 // Draw attempts until one is accepted; the scaled drill then draws its multiplier once.
+SurdEquation DrawSurdEquation(UnitSource& source);
+ScaledSurdEquation DrawScaledSurdEquation(UnitSource& source);
+
 DrillProblem MakeSurdDrill(UnitSource& source);
 DrillProblem MakeScaledSurdDrill(UnitSource& source);
 

@@ -69,6 +69,10 @@ inline constexpr char kAnswerHeading[] = "解答";
 // Validated options in; the same options always give the same sheet.
 Sheet MakeSheet(const SheetOptions& options);
 
+// How many problems each of `blocks` blocks holds: as even as can be, the first blocks taking what
+// is left over.
+std::vector<int> BlockSizes(int count, int blocks);
+
 // "No. 004242"
 std::string SheetNumberText(std::uint32_t number);
 // The title the sheet shows: the options' own, or the default.

@@ -1,0 +1,260 @@
+#include "sheet_layout.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+
+#include "typesetter.h"
+
+namespace kalvenor::pages {
+namespace {
+
+using sheets::MathLine;
+using sheets::Sheet;
+using sheets::SheetProblem;
+
+constexpr qreal kSideMargin = 42;  // about 15 mm
+constexpr qreal kTopMargin = 40;
+constexpr qreal kFooterRise = 26;   // the footer's baseline above the page's foot
+constexpr qreal kFooterSpace = 52;  // kept free above the page's foot
+constexpr qreal kGutter = 18;       // between the two columns
+constexpr qreal kNumberGap = 6;     // between "(12)" and its equation
+constexpr qreal kStepIndent = 12;   // worked lines under their answer
+constexpr qreal kScoreBoxWidth = 84;
+constexpr qreal kScoreBoxHeight = 30;
+// Room to work under each problem: at least this much, and no more than this, however few the
+// problems.
+constexpr qreal kMinProblemRow = 50;
+constexpr qreal kMaxProblemRow = 120;
+constexpr qreal kAnswerBlockGap = 8;
+
+qreal LineHeight(TextRole role) { return QFontMetricsF(PageFont(role)).lineSpacing(); }
+qreal Ascent(TextRole role) { return QFontMetricsF(PageFont(role)).ascent(); }
+
+QString ProblemLabel(int index) { return QStringLiteral("(%1)").arg(index + 1); }
+
+PageItem TextItem(TextRole role, QPointF baseline, const QString& text) {
+    PageItem item;
+    item.kind = PageItem::Kind::Text;
+    item.role = role;
+    item.baseline = baseline;
+    item.text = text;
+    return item;
+}
+
+PageItem MathItem(QPointF baseline, const MathLine& line) {
+    PageItem item;
+    item.kind = PageItem::Kind::Math;
+    item.baseline = baseline;
+    item.math = line;
+    return item;
+}
+
+PageItem BoxItem(const QRectF& box) {
+    PageItem item;
+    item.kind = PageItem::Kind::Box;
+    item.box = box;
+    return item;
+}
+
+PageItem RuleItem(const QLineF& rule) {
+    PageItem item;
+    item.kind = PageItem::Kind::Rule;
+    item.rule = rule;
+    return item;
+}
+
+// The page's writing area and the layout's place on it.
+class PageFlow {
+public:
+    PageFlow(SheetLayout& layout, QSizeF page)
+        : layout_(layout),
+          left_(kSideMargin),
+          width_(page.width() - 2 * kSideMargin),
+          bottom_(page.height() - kFooterSpace) {}
+
+    qreal left() const { return left_; }
+    qreal width() const { return width_; }
+    qreal columnWidth() const { return (width_ - kGutter) / 2; }
+    qreal columnLeft(int column) const { return left_ + column * (columnWidth() + kGutter); }
+    qreal y() const { return y_; }
+    qreal room() const { return bottom_ - y_; }
+
+    void advance(qreal height) { y_ += height; }
+    void add(PageItem item) { layout_.pages.back().items.push_back(std::move(item)); }
+    void newPage() {
+        layout_.pages.emplace_back();
+        y_ = kTopMargin;
+    }
+
+private:
+    SheetLayout& layout_;
+    qreal left_;
+    qreal width_;
+    qreal bottom_;
+    qreal y_ = kTopMargin;
+};
+
+void LayOutHeader(PageFlow& flow, const Sheet& sheet) {
+    const QString title = QString::fromStdString(sheets::SheetTitle(sheet.options));
+    flow.advance(Ascent(TextRole::Title));
+    const qreal titleWidth = TextWidth(TextRole::Title, title);
+    flow.add(TextItem(TextRole::Title, {flow.left() + (flow.width() - titleWidth) / 2, flow.y()},
+                      title));
+    flow.advance(LineHeight(TextRole::Title) - Ascent(TextRole::Title) + 12);
+
+    // The name line is underlined from the margin to the score box, so each blank before 月, 日,
+    // 組, 番 and after 名前 is a place to write.
+    const QRectF scoreBox(flow.left() + flow.width() - kScoreBoxWidth, flow.y(), kScoreBoxWidth,
+                          kScoreBoxHeight);
+    const qreal writeBaseline = scoreBox.bottom() - 7;
+    flow.add(TextItem(TextRole::Body, {flow.left(), writeBaseline}, QString(sheets::kNameLine)));
+    flow.add(RuleItem(QLineF(flow.left(), scoreBox.bottom(), scoreBox.left() - 14,
+                             scoreBox.bottom())));
+    flow.add(BoxItem(scoreBox));
+    const QString score(sheets::kScoreBox);
+    flow.add(TextItem(TextRole::Body,
+                      {scoreBox.right() - 6 - TextWidth(TextRole::Body, score), writeBaseline},
+                      score));
+    flow.advance(kScoreBoxHeight + 18);
+
+    flow.advance(Ascent(TextRole::Body));
+    flow.add(TextItem(TextRole::Body, {flow.left(), flow.y()}, QString(sheets::kInstruction)));
+    flow.advance(LineHeight(TextRole::Body) - Ascent(TextRole::Body) + 14);
+}
+
+qreal LabelWidth(const Sheet& sheet) {
+    return TextWidth(TextRole::Body, ProblemLabel(static_cast<int>(sheet.problems.size()) - 1)) +
+           kNumberGap;
+}
+
+// The problems go in rows of two, left then right; each row keeps the room below its equations
+// for working, shared out evenly on a page and never less than kMinProblemRow.
+void LayOutProblems(PageFlow& flow, const Sheet& sheet) {
+    const int count = static_cast<int>(sheet.problems.size());
+    const int rows = (count + 1) / 2;
+    const qreal labelWidth = LabelWidth(sheet);
+    int row = 0;
+    while (row < rows) {
+        if (flow.room() < kMinProblemRow) {
+            flow.newPage();
+        }
+        const int fit = std::max(1, static_cast<int>(flow.room() / kMinProblemRow));
+        const int onPage = std::min(fit, rows - row);
+        const qreal rowHeight = std::min(kMaxProblemRow, flow.room() / onPage);
+        for (int i = 0; i < onPage; ++i, ++row) {
+            const qreal baseline = flow.y() + Ascent(TextRole::Math);
+            for (int column = 0; column < 2; ++column) {
+                const int index = 2 * row + column;
+                if (index >= count) {
+                    break;
+                }
+                const qreal x = flow.columnLeft(column);
+                flow.add(TextItem(TextRole::Body, {x, baseline}, ProblemLabel(index)));
+                flow.add(MathItem({x + labelWidth, baseline}, sheet.problems[index].question));
+            }
+            flow.advance(rowHeight);
+        }
+    }
+}
+
+// An answer and its worked lines, as one block that never breaks across pages.
+struct AnswerBlock {
+    int index = 0;
+    const SheetProblem* problem = nullptr;
+    qreal width = 0;
+    qreal height = 0;
+};
+
+AnswerBlock MeasureAnswer(int index, const SheetProblem& problem, qreal labelWidth) {
+    AnswerBlock block{index, &problem, labelWidth + MathWidth(problem.answer), 0};
+    const qreal line = LineHeight(TextRole::Math);
+    for (const MathLine& step : problem.steps) {
+        block.width = std::max(block.width, labelWidth + kStepIndent + MathWidth(step));
+    }
+    block.height = line * static_cast<qreal>(1 + problem.steps.size());
+    return block;
+}
+
+void PlaceAnswer(PageFlow& flow, const AnswerBlock& block, qreal x, qreal labelWidth) {
+    const qreal line = LineHeight(TextRole::Math);
+    qreal baseline = flow.y() + Ascent(TextRole::Math);
+    flow.add(TextItem(TextRole::Body, {x, baseline}, ProblemLabel(block.index)));
+    flow.add(MathItem({x + labelWidth, baseline}, block.problem->answer));
+    for (const MathLine& step : block.problem->steps) {
+        baseline += line;
+        flow.add(MathItem({x + labelWidth + kStepIndent, baseline}, step));
+    }
+}
+
+void LayOutHeading(PageFlow& flow) {
+    flow.advance(Ascent(TextRole::Heading));
+    flow.add(TextItem(TextRole::Heading, {flow.left(), flow.y()},
+                      QString(sheets::kAnswerHeading)));
+    flow.advance(LineHeight(TextRole::Heading) - Ascent(TextRole::Heading) + 12);
+}
+
+// Answers go in two columns, row by row like the problems, unless a worked line is too wide
+// for a column; then one block under the other.
+void LayOutAnswers(PageFlow& flow, const Sheet& sheet) {
+    flow.newPage();
+    LayOutHeading(flow);
+    const qreal labelWidth = LabelWidth(sheet);
+    std::vector<AnswerBlock> blocks;
+    qreal widest = 0;
+    for (std::size_t i = 0; i < sheet.problems.size(); ++i) {
+        blocks.push_back(MeasureAnswer(static_cast<int>(i), sheet.problems[i], labelWidth));
+        widest = std::max(widest, blocks.back().width);
+    }
+    const int columns = widest <= flow.columnWidth() ? 2 : 1;
+    for (std::size_t first = 0; first < blocks.size(); first += columns) {
+        const std::size_t end = std::min(blocks.size(), first + columns);
+        qreal height = 0;
+        for (std::size_t i = first; i < end; ++i) {
+            height = std::max(height, blocks[i].height);
+        }
+        if (flow.room() < height) {
+            flow.newPage();
+        }
+        for (std::size_t i = first; i < end; ++i) {
+            PlaceAnswer(flow, blocks[i], flow.columnLeft(static_cast<int>(i - first)), labelWidth);
+        }
+        flow.advance(height + (blocks[first].problem->steps.empty() ? 0 : kAnswerBlockGap));
+    }
+}
+
+void AddFooters(SheetLayout& layout, const Sheet& sheet, QSizeF page) {
+    const QString number = QString::fromStdString(sheets::SheetNumberText(sheet.options.number));
+    const qreal baseline = page.height() - kFooterRise;
+    const int count = static_cast<int>(layout.pages.size());
+    for (int i = 0; i < count; ++i) {
+        auto& items = layout.pages[static_cast<std::size_t>(i)].items;
+        items.push_back(TextItem(TextRole::Footer, {kSideMargin, baseline}, number));
+        const QString folio = QStringLiteral("%1/%2").arg(i + 1).arg(count);
+        const qreal width = TextWidth(TextRole::Footer, folio);
+        items.push_back(
+            TextItem(TextRole::Footer, {page.width() - kSideMargin - width, baseline}, folio));
+    }
+}
+
+}  // namespace
+
+QPageSize PageSizeOf(sheets::Paper paper) {
+    // Japanese schools' B5 is the JIS size, 182 × 257 mm, not ISO's 176 × 250 mm.
+    return QPageSize(paper == sheets::Paper::B5 ? QPageSize::JisB5 : QPageSize::A4);
+}
+
+SheetLayout LayOutSheet(const Sheet& sheet) {
+    SheetLayout layout{PageSizeOf(sheet.options.paper), {}};
+    const QSizeF page = layout.pageSize.size(QPageSize::Point);
+    PageFlow flow(layout, page);
+    flow.newPage();
+    LayOutHeader(flow, sheet);
+    LayOutProblems(flow, sheet);
+    if (sheet.options.answers) {
+        LayOutAnswers(flow, sheet);
+    }
+    AddFooters(layout, sheet, page);
+    return layout;
+}
+
+}  // namespace kalvenor::pages

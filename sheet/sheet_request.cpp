@@ -1,0 +1,208 @@
+#include "sheet_request.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace kalvenor {
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+// Every rejected argument ends here: one line naming the option and what it allows.
+ParsedArguments Mistake(const QString& option, const QString& problem) {
+    return {std::nullopt,
+            {kUsageStatus, QStringLiteral("%1: %2: %3\n")
+                               .arg(QCoreApplication::applicationName(), option, problem)}};
+}
+
+struct Options {
+    QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
+                              QStringLiteral("Write the sheet to FILE; - writes text or LaTeX to "
+                                             "standard output."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption format{QStringLiteral("format"),
+                              QStringLiteral("pdf, tex or txt; by default from FILE's extension."),
+                              QStringLiteral("FORMAT")};
+    QCommandLineOption modes{QStringLiteral("modes"),
+                             QStringLiteral("The kinds of problem, 1 to 4, in the order their "
+                                            "blocks appear (default 1):\n"
+                                            "1  x² + bx + c = 0, whole-number roots\n"
+                                            "2  x² + bx + c = 0, roots p ± q√s\n"
+                                            "3  mx² + bx + c = 0, whole-number roots\n"
+                                            "4  mx² + bx + c = 0, roots p ± q√s"),
+                             QStringLiteral("K,K,..."), QStringLiteral("1")};
+    QCommandLineOption count{QStringLiteral("count"),
+                             QStringLiteral("How many problems, 1 to 100 (default 20)."),
+                             QStringLiteral("N"), QStringLiteral("20")};
+    QCommandLineOption number{
+        QStringLiteral("number"),
+        QStringLiteral("The sheet number, 1 to 999999; the same number and options make the same "
+                       "sheet again. Without it one is drawn and printed on standard error."),
+        QStringLiteral("N")};
+    QCommandLineOption title{QStringLiteral("title"),
+                             QStringLiteral("The sheet's title instead of the usual one."),
+                             QStringLiteral("TEXT")};
+    QCommandLineOption paper{QStringLiteral("paper"),
+                             QStringLiteral("a4 or b5 (JIS B5) (default a4)."),
+                             QStringLiteral("PAPER"), QStringLiteral("a4")};
+    QCommandLineOption noAnswers{QStringLiteral("no-answers"),
+                                 QStringLiteral("Leave out the answer page.")};
+    QCommandLineOption steps{QStringLiteral("steps"),
+                             QStringLiteral("Show worked solutions on the answer page.")};
+};
+
+std::optional<int> WholeNumber(const QString& text, int low, int high) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::vector<int>> Kinds(const QString& text) {
+    std::vector<int> kinds;
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        const std::optional<int> kind = WholeNumber(part, 1, 4);
+        if (!kind || std::find(kinds.begin(), kinds.end(), *kind) != kinds.end()) {
+            return std::nullopt;
+        }
+        kinds.push_back(*kind);
+    }
+    return kinds;
+}
+
+std::optional<SheetFormat> FormatNamed(const QString& name) {
+    if (name == QLatin1String("pdf")) {
+        return SheetFormat::Pdf;
+    }
+    if (name == QLatin1String("tex")) {
+        return SheetFormat::Tex;
+    }
+    if (name == QLatin1String("txt")) {
+        return SheetFormat::Txt;
+    }
+    return std::nullopt;
+}
+
+// The parser's own messages are English sentences of its own; the option is named here instead.
+ParsedArguments ParserMistake(const QCommandLineParser& parser) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString dashes = unknown.first().size() == 1 ? QStringLiteral("-")
+                                                           : QStringLiteral("--");
+        return Mistake(dashes + unknown.first(), QStringLiteral("unknown option; see --help"));
+    }
+    return Mistake(QStringLiteral("arguments"), parser.errorText());
+}
+
+// Fills the request from options already known to be present and well formed in syntax.
+ParsedArguments ReadRequest(const QCommandLineParser& parser, const Options& options) {
+    SheetRequest request;
+    sheets::SheetOptions& sheet = request.options;
+
+    const auto kinds = Kinds(parser.value(options.modes));
+    if (!kinds) {
+        return Mistake(QStringLiteral("--modes"),
+                       QStringLiteral("'%1' is not allowed; give kinds 1 to 4, each at most once, "
+                                      "separated by commas (e.g. 1,2)")
+                           .arg(parser.value(options.modes)));
+    }
+    sheet.modes = *kinds;
+
+    const auto count = WholeNumber(parser.value(options.count), 1, 100);
+    if (!count) {
+        return Mistake(QStringLiteral("--count"),
+                       QStringLiteral("'%1' is not allowed; give a whole number from 1 to 100")
+                           .arg(parser.value(options.count)));
+    }
+    sheet.count = *count;
+
+    if (parser.isSet(options.number)) {
+        const auto number = WholeNumber(parser.value(options.number), 1, 999999);
+        if (!number) {
+            return Mistake(QStringLiteral("--number"),
+                           QStringLiteral("'%1' is not allowed; give a whole number from 1 to "
+                                          "999999")
+                               .arg(parser.value(options.number)));
+        }
+        sheet.number = static_cast<std::uint32_t>(*number);
+        request.numberGiven = true;
+    }
+
+    const QString paper = parser.value(options.paper);
+    if (paper != QLatin1String("a4") && paper != QLatin1String("b5")) {
+        return Mistake(QStringLiteral("--paper"),
+                       QStringLiteral("'%1' is not allowed; give a4 or b5").arg(paper));
+    }
+    sheet.paper = paper == QLatin1String("b5") ? sheets::Paper::B5 : sheets::Paper::A4;
+    sheet.title = parser.value(options.title).toStdString();
+    sheet.answers = !parser.isSet(options.noAnswers);
+    sheet.steps = parser.isSet(options.steps);
+
+    request.output = parser.value(options.output);
+    const QString formatName = parser.isSet(options.format)
+                                   ? parser.value(options.format)
+                                   : QFileInfo(request.output).suffix().toLower();
+    const auto format = FormatNamed(formatName);
+    if (!format && parser.isSet(options.format)) {
+        return Mistake(QStringLiteral("--format"),
+                       QStringLiteral("'%1' is not allowed; give pdf, tex or txt").arg(formatName));
+    }
+    if (!format) {
+        return Mistake(QStringLiteral("-o"),
+                       QStringLiteral("cannot tell the format of '%1'; name a file ending in .pdf, "
+                                      ".tex or .txt, or give --format pdf, tex or txt")
+                           .arg(request.output));
+    }
+    request.format = *format;
+    if (request.output == QLatin1String("-") && request.format == SheetFormat::Pdf) {
+        return Mistake(QStringLiteral("-o"),
+                       QStringLiteral("a PDF cannot go to standard output; give a file name, or "
+                                      "--format tex or txt"));
+    }
+    return {request, {}};
+}
+
+}  // namespace
+
+ParsedArguments ParseSheetArguments(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Makes a worksheet of quadratic equations with its answer key, in Japanese, "
+                       "as PDF, LaTeX or plain text."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const Options options;
+    parser.addOptions({options.output, options.format, options.modes, options.count,
+                       options.number, options.title, options.paper, options.noAnswers,
+                       options.steps});
+
+    if (!parser.parse(arguments)) {
+        return ParserMistake(parser);
+    }
+    if (parser.isSet(help)) {
+        return {std::nullopt, {0, parser.helpText()}};
+    }
+    if (parser.isSet(version)) {
+        return {std::nullopt,
+                {0, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                  QCoreApplication::applicationVersion())}};
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return Mistake(parser.positionalArguments().first(),
+                       QStringLiteral("unexpected argument; the file to write follows -o"));
+    }
+    if (arguments.size() <= 1) {
+        return {std::nullopt, {kUsageStatus, parser.helpText()}};
+    }
+    if (!parser.isSet(options.output)) {
+        return Mistake(QStringLiteral("-o"),
+                       QStringLiteral("missing; give the file to write, or - for standard output"));
+    }
+    return ReadRequest(parser, options);
+}
+
+}  // namespace kalvenor

@@ -1,0 +1,132 @@
+#include "math_line.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace kalvenor::sheets {
+namespace {
+
+MathPiece Piece(MathPiece::Kind kind, std::string text = {}, MathLine radicand = {}) {
+    return {.kind = kind, .text = std::move(text), .radicand = std::move(radicand)};
+}
+
+// A term after the first: its sign as a binary operator, then its magnitude unless that is 1
+// and a variable follows.
+void AppendLaterTerm(LineBuilder& line, int coefficient, bool withVariable) {
+    line.Text(coefficient < 0 ? kMinusSign : kPlusSign);
+    if (!withVariable || std::abs(coefficient) != 1) {
+        line.Number(std::abs(coefficient));
+    }
+}
+
+}  // namespace
+
+LineBuilder& LineBuilder::Text(std::string_view text) {
+    if (!line_.empty() && line_.back().kind == MathPiece::Kind::Text) {
+        line_.back().text += text;
+    } else {
+        line_.push_back(Piece(MathPiece::Kind::Text, std::string(text)));
+    }
+    return *this;
+}
+
+LineBuilder& LineBuilder::Number(int value) {
+    return Text(SignedNumberText(value));
+}
+
+LineBuilder& LineBuilder::Variable() {
+    line_.push_back(Piece(MathPiece::Kind::Variable));
+    return *this;
+}
+
+LineBuilder& LineBuilder::Square() {
+    line_.push_back(Piece(MathPiece::Kind::Superscript, "2"));
+    return *this;
+}
+
+LineBuilder& LineBuilder::Prose(std::string_view words) {
+    if (!line_.empty() && line_.back().kind == MathPiece::Kind::Prose) {
+        line_.back().text += words;
+    } else {
+        line_.push_back(Piece(MathPiece::Kind::Prose, std::string(words)));
+    }
+    return *this;
+}
+
+LineBuilder& LineBuilder::Radical(MathLine radicand) {
+    line_.push_back(Piece(MathPiece::Kind::Radical, {}, std::move(radicand)));
+    return *this;
+}
+
+LineBuilder& LineBuilder::Append(const MathLine& line) {
+    for (const MathPiece& piece : line) {
+        if (piece.kind == MathPiece::Kind::Text) {
+            Text(piece.text);
+        } else if (piece.kind == MathPiece::Kind::Prose) {
+            Prose(piece.text);
+        } else {
+            line_.push_back(piece);
+        }
+    }
+    return *this;
+}
+
+std::string SignedNumberText(int value) {
+    std::string text = value < 0 ? std::string(kMinus) : std::string();
+    return text + std::to_string(std::abs(value));
+}
+
+MathLine Polynomial(int m, int b, int c) {
+    LineBuilder line;
+    if (m < 0) {
+        line.Text(kMinus);
+    }
+    if (std::abs(m) != 1) {
+        line.Number(std::abs(m));
+    }
+    line.Variable().Square();
+    if (b != 0) {
+        AppendLaterTerm(line, b, true);
+        line.Variable();
+    }
+    if (c != 0) {
+        AppendLaterTerm(line, c, false);
+    }
+    return std::move(line).Line();
+}
+
+MathLine Equation(int m, int b, int c) {
+    return std::move(LineBuilder().Append(Polynomial(m, b, c)).Text(kEqualsSign).Number(0)).Line();
+}
+
+MathLine IntegerRootsAnswer(int r1, int r2) {
+    LineBuilder line;
+    line.Variable().Text(kEqualsSign).Number(std::min(r1, r2));
+    if (r1 != r2) {
+        line.Text(", ").Number(std::max(r1, r2));
+    }
+    return std::move(line).Line();
+}
+
+MathLine SurdRoots(int p, int q, int s) {
+    LineBuilder line;
+    if (p != 0) {
+        line.Number(p).Text(" ");
+    }
+    line.Text(kPlusMinus);
+    if (p != 0) {
+        line.Text(" ");
+    }
+    if (q != 1) {
+        line.Number(q);
+    }
+    line.Radical(std::move(LineBuilder().Number(s)).Line());
+    return std::move(line).Line();
+}
+
+MathLine SurdRootsAnswer(int p, int q, int s) {
+    return std::move(LineBuilder().Variable().Text(kEqualsSign).Append(SurdRoots(p, q, s))).Line();
+}
+
+}  // namespace kalvenor::sheets

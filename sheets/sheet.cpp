@@ -1,0 +1,50 @@
+#include "sheet.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "sheet_problem.h"
+#include "sheet_source.h"
+
+namespace kalvenor::sheets {
+
+std::vector<int> BlockSizes(int count, int blocks) {
+    std::vector<int> sizes(static_cast<std::size_t>(blocks), count / blocks);
+    for (int i = 0; i < count % blocks; ++i) {
+        ++sizes[static_cast<std::size_t>(i)];
+    }
+    return sizes;
+}
+
+Sheet MakeSheet(const SheetOptions& options) {
+    Sheet sheet{.options = options, .problems = {}};
+    SheetSource source(options.number);
+    // The question line stands for the equation: two draws that give the same one are the same
+    // problem, whichever order their roots came in.
+    std::vector<MathLine> seen;
+    const std::vector<int> sizes =
+        BlockSizes(options.count, static_cast<int>(options.modes.size()));
+    for (std::size_t block = 0; block < sizes.size(); ++block) {
+        for (int i = 0; i < sizes[block];) {
+            SheetProblem problem = DrawProblem(options.modes[block], source);
+            if (std::ranges::find(seen, problem.question) == seen.end()) {
+                seen.push_back(problem.question);
+                sheet.problems.push_back(std::move(problem));
+                ++i;
+            }
+        }
+    }
+    return sheet;
+}
+
+std::string SheetNumberText(std::uint32_t number) {
+    char text[16];
+    std::snprintf(text, sizeof text, "No. %06u", static_cast<unsigned>(number));
+    return text;
+}
+
+std::string SheetTitle(const SheetOptions& options) {
+    return options.title.empty() ? std::string(kDefaultTitle) : options.title;
+}
+
+}  // namespace kalvenor::sheets
