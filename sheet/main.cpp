@@ -1,9 +1,13 @@
+#include <QApplication>
 #include <QGuiApplication>
+#include <QSettings>
 #include <cstdio>
 
+#include "random_source.h"
 #include "sheet_output.h"
 #include "sheet_request.h"
 #include "sheet_source.h"
+#include "sheet_window.h"
 
 namespace {
 
@@ -11,15 +15,35 @@ void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-}  // namespace
+void NameProgram() {
+    QCoreApplication::setOrganizationName(QStringLiteral("kalvenor"));
+    QCoreApplication::setApplicationName(QStringLiteral("kalvenor-sheet"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KALVENOR_VERSION));
+}
 
-int main(int argc, char* argv[]) {
+// Started from the desktop's menu, with no arguments: the worksheet window.
+int RunWindow(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    NameProgram();
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kalvenor.QuadraticSheet"));
+
+    auto numbers = kalvenor::RandomSource::SeededFromClock();
+    QSettings settings;
+    kalvenor::SheetWindow window(numbers, settings, [](const auto& sheet, const QString& path) {
+        return kalvenor::WriteSheet(sheet, kalvenor::SheetFormat::Pdf, path);
+    });
+    window.show();
+    return QApplication::exec();
+}
+
+// With arguments, a command that writes one sheet and never opens a window, so that a script or
+// an ssh session that forgets -o gets a complaint instead of waiting on a screen it cannot see.
+int RunCommand(int argc, char* argv[]) {
     // Writing a sheet needs fonts but no screen: the offscreen platform works over ssh and in
     // scripts, with no X or Wayland server.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("kalvenor-sheet"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(KALVENOR_VERSION));
+    NameProgram();
 
     const kalvenor::ParsedArguments parsed =
         kalvenor::ParseSheetArguments(QGuiApplication::arguments());
@@ -43,4 +67,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    return argc <= 1 ? RunWindow(argc, argv) : RunCommand(argc, argv);
 }

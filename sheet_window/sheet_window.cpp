@@ -24,7 +24,6 @@
 #include <QVBoxLayout>
 
 #include "sheet_choices.h"
-#include "sheet_file.h"
 #include "sheet_printing.h"
 #include "text_writer.h"
 
@@ -45,8 +44,9 @@ constexpr const char* kKindTexts[] = {
 
 }  // namespace
 
-SheetWindow::SheetWindow(UnitSource& numbers, QSettings& settings, QWidget* parent)
-    : QWidget(parent), numbers_(numbers), settings_(settings) {
+SheetWindow::SheetWindow(UnitSource& numbers, QSettings& settings, PdfWriter savePdf,
+                         QWidget* parent)
+    : QWidget(parent), numbers_(numbers), settings_(settings), savePdf_(std::move(savePdf)) {
     setWindowTitle(Utf8("２次方程式のプリント"));
     // The preview never reaches a real printer; a PDF printer spares it asking the print system.
     previewPrinter_.setOutputFormat(QPrinter::PdfFormat);
@@ -285,10 +285,9 @@ void SheetWindow::saveAsPdf() {
     if (path.isEmpty()) {
         return;
     }
-    QString error;
-    if (!SaveSheetPdf(sheet_, path, &error)) {
+    if (const auto error = savePdf_(sheet_, path)) {
         QMessageBox::warning(this, Utf8("PDFに保存"),
-                             Utf8("%1 に保存できませんでした: %2").arg(path, error));
+                             Utf8("%1 に保存できませんでした: %2").arg(path, *error));
     }
 }
 

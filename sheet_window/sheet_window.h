@@ -4,6 +4,8 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "sheet.h"
 #include "sheet_layout.h"
@@ -24,12 +26,18 @@ class UnitSource;
 // The worksheet window: the teacher's choices on the left, every page of the sheet on the right,
 // and the three ways out — print, save as PDF, copy as text. Each change of a choice remakes the
 // sheet and redraws the preview at once, and the choices (never the sheet number) are kept in
-// `settings` for the next run. New sheet numbers are drawn from `numbers`.
+// `settings` for the next run. New sheet numbers are drawn from `numbers`; "PDFに保存…" hands the
+// sheet to `savePdf`, the same writer the command line uses.
 class SheetWindow : public QWidget {
     Q_OBJECT
 
   public:
-    SheetWindow(UnitSource& numbers, QSettings& settings, QWidget* parent = nullptr);
+    // Writes the sheet as PDF to a file; the reason when it cannot.
+    using PdfWriter =
+        std::function<std::optional<QString>(const sheets::Sheet& sheet, const QString& path)>;
+
+    SheetWindow(UnitSource& numbers, QSettings& settings, PdfWriter savePdf,
+                QWidget* parent = nullptr);
 
     const sheets::Sheet& sheet() const { return sheet_; }
     const pages::SheetLayout& layout() const { return layout_; }
@@ -60,6 +68,7 @@ class SheetWindow : public QWidget {
 
     UnitSource& numbers_;
     QSettings& settings_;
+    PdfWriter savePdf_;
     sheets::SheetOptions options_;
     sheets::Sheet sheet_;
     pages::SheetLayout layout_;
