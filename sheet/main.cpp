@@ -55,10 +55,10 @@ int RunCommand(int argc, char* argv[]) {
     kalvenor::SheetRequest request = *parsed.request;
     if (!request.numberGiven) {
         request.options.number = kalvenor::sheets::RandomSheetNumber();
-        Print(stderr, QStringLiteral("%1: %2\n").arg(
-                          QGuiApplication::applicationName(),
-                          QString::fromStdString(
-                              kalvenor::sheets::SheetNumberText(request.options.number))));
+        Print(stderr, QStringLiteral("%1: %2\n")
+                          .arg(QGuiApplication::applicationName(),
+                               QString::fromStdString(
+                                   kalvenor::sheets::SheetNumberText(request.options.number))));
     }
     const kalvenor::sheets::Sheet sheet = kalvenor::sheets::MakeSheet(request.options);
     if (const auto error = kalvenor::WriteSheet(sheet, request.format, request.output)) {

@@ -73,8 +73,8 @@ sheets::SheetOptions LoadSheetChoices(const QSettings& settings) {
     if (auto modes = ReadModes(settings)) {
         options.modes = *modes;
     }
-    if (auto count = ReadInt(settings, kCountKey); count && *count >= kMinCount &&
-                                                   *count <= kMaxCount) {
+    if (auto count = ReadInt(settings, kCountKey);
+        count && *count >= kMinCount && *count <= kMaxCount) {
         options.count = *count;
     }
     const QString paper = settings.value(kPaperKey).toString();

@@ -42,6 +42,20 @@ constexpr const char* kKindTexts[] = {
     "&4: ax² + bx + c = 0 （解の公式）",
 };
 
+// A row of the form: the label with its Alt key, the buddy of `field`, which screen readers hear
+// by the label's plain words (a combo box would otherwise be heard by its current item).
+void AddLabelledRow(QFormLayout& form, const QString& text, char key, QWidget* field,
+                    QLayout* row = nullptr) {
+    auto* label = new QLabel(QStringLiteral("%1(&%2):").arg(text).arg(QLatin1Char(key)));
+    label->setBuddy(field);
+    field->setAccessibleName(text);
+    if (row) {
+        form.addRow(label, row);
+    } else {
+        form.addRow(label, field);
+    }
+}
+
 }  // namespace
 
 SheetWindow::SheetWindow(UnitSource& numbers, QSettings& settings, PdfWriter savePdf,
@@ -72,18 +86,18 @@ QWidget* SheetWindow::makeChoices() {
     count_->setObjectName(QStringLiteral("count"));
     count_->setRange(kMinCount, kMaxCount);
     count_->setSuffix(Utf8(" 問"));
-    form->addRow(Utf8("問題数(&N):"), count_);
+    AddLabelledRow(*form, Utf8("問題数"), 'N', count_);
 
     paper_ = new QComboBox;
     paper_->setObjectName(QStringLiteral("paper"));
     paper_->addItem(QStringLiteral("A4"), int(sheets::Paper::A4));
     paper_->addItem(QStringLiteral("B5"), int(sheets::Paper::B5));
-    form->addRow(Utf8("用紙(&P):"), paper_);
+    AddLabelledRow(*form, Utf8("用紙"), 'P', paper_);
 
     title_ = new QLineEdit;
     title_->setObjectName(QStringLiteral("title"));
     title_->setPlaceholderText(Utf8(sheets::kDefaultTitle));
-    form->addRow(Utf8("タイトル(&T):"), title_);
+    AddLabelledRow(*form, Utf8("タイトル"), 'T', title_);
 
     answers_ = new QCheckBox(Utf8("解答ページをつける(&A)"));
     answers_->setObjectName(QStringLiteral("answers"));
@@ -100,9 +114,7 @@ QWidget* SheetWindow::makeChoices() {
     auto* numberRow = new QHBoxLayout;
     numberRow->addWidget(number_, 1);
     numberRow->addWidget(newNumber);
-    form->addRow(Utf8("プリント番号(&B):"), numberRow);
-    // A form row made of a layout has no label of its own for screen readers to find.
-    qobject_cast<QLabel*>(form->labelForField(numberRow))->setBuddy(number_);
+    AddLabelledRow(*form, Utf8("プリント番号"), 'B', number_, numberRow);
     column->addLayout(form);
 
     for (QSpinBox* box : {count_, number_}) {
@@ -143,10 +155,11 @@ QWidget* SheetWindow::makeOutputs() {
     connect(print, &QPushButton::clicked, this, &SheetWindow::printSheet);
     connect(save, &QPushButton::clicked, this, &SheetWindow::saveAsPdf);
     connect(copy, &QPushButton::clicked, this, &SheetWindow::copyText);
-    print->setToolTip(Utf8("印刷 (%1)").arg(QKeySequence(QKeySequence::Print).toString(
-        QKeySequence::NativeText)));
-    save->setToolTip(Utf8("PDFに保存 (%1)").arg(QKeySequence(QKeySequence::Save).toString(
-        QKeySequence::NativeText)));
+    print->setToolTip(
+        Utf8("印刷 (%1)")
+            .arg(QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText)));
+    save->setToolTip(Utf8("PDFに保存 (%1)")
+                         .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
     for (QPushButton* button : {print, save, copy}) {
         column->addWidget(button);
     }
@@ -194,9 +207,9 @@ void SheetWindow::showChoices(const sheets::SheetOptions& options) {
         kinds_[index]->setChecked(std::ranges::find(options.modes, int(index) + 1) !=
                                   options.modes.end());
     }
-    const QSignalBlocker blockers[] = {QSignalBlocker(count_),   QSignalBlocker(paper_),
-                                       QSignalBlocker(title_),   QSignalBlocker(answers_),
-                                       QSignalBlocker(steps_),   QSignalBlocker(number_)};
+    const QSignalBlocker blockers[] = {QSignalBlocker(count_), QSignalBlocker(paper_),
+                                       QSignalBlocker(title_), QSignalBlocker(answers_),
+                                       QSignalBlocker(steps_), QSignalBlocker(number_)};
     count_->setValue(options.count);
     paper_->setCurrentIndex(paper_->findData(int(options.paper)));
     title_->setText(QString::fromStdString(options.title));
@@ -208,9 +221,8 @@ void SheetWindow::showChoices(const sheets::SheetOptions& options) {
 
 void SheetWindow::keepOneKindChecked() {
     auto* box = qobject_cast<QCheckBox*>(sender());
-    const bool anyChecked = std::ranges::any_of(kinds_, [](QCheckBox* kind) {
-        return kind->isChecked();
-    });
+    const bool anyChecked =
+        std::ranges::any_of(kinds_, [](QCheckBox* kind) { return kind->isChecked(); });
     if (!anyChecked && box) {
         // The last kind cannot go: a sheet needs problems of some kind.
         const QSignalBlocker blocker(box);
@@ -247,6 +259,9 @@ void SheetWindow::remakeSheet() {
 
     const int pages = int(layout_.pages.size());
     pageCount_->setText(Utf8("プレビュー（全 %1 ページ）").arg(pages));
+    // Screen readers say a label again only when told that its name changed.
+    QAccessibleEvent announce(pageCount_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&announce);
     preview_->setAccessibleDescription(Utf8("全 %1 ページ").arg(pages));
     emit previewUpdated();
 }
@@ -269,19 +284,18 @@ void SheetWindow::printSheet() {
         return;
     }
     if (!PrintSheet(layout_, printer)) {
-        QMessageBox::warning(this, Utf8("印刷"),
-                             Utf8("プリンター「%1」で印刷できませんでした。")
-                                 .arg(printer.printerName()));
+        QMessageBox::warning(
+            this, Utf8("印刷"),
+            Utf8("プリンター「%1」で印刷できませんでした。").arg(printer.printerName()));
     }
 }
 
 void SheetWindow::saveAsPdf() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString suggested =
-        QDir(folder).filePath(Utf8("プリント_%1.pdf")
-                                  .arg(options_.number, 6, 10, QLatin1Char('0')));
-    const QString path = QFileDialog::getSaveFileName(this, Utf8("PDFに保存"), suggested,
-                                                      Utf8("PDF (*.pdf)"));
+    const QString suggested = QDir(folder).filePath(
+        Utf8("プリント_%1.pdf").arg(options_.number, 6, 10, QLatin1Char('0')));
+    const QString path =
+        QFileDialog::getSaveFileName(this, Utf8("PDFに保存"), suggested, Utf8("PDF (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }

@@ -2,9 +2,8 @@
 # Starts a private CUPS daemon in DIR with one cups-pdf queue as the default printer, or stops it.
 # The daemon listens only on DIR/cups.sock. cups-pdf takes no settings from the daemon: it reads
 # /etc/cups/cups-pdf-NAME.conf for a queue whose device is cups-pdf:/NAME (else
-# /etc/cups/cups-pdf.conf, which
-# writes to the job owner's ~/PDF). So the queue gets a name of its own for this run and that file
-# sends its PDFs to DIR/out; stop removes the file again. Needs root, as cupsd runs the cups-pdf
+# /etc/cups/cups-pdf.conf, which writes to the job owner's ~/PDF). So the queue gets a name of its
+# own for this run, and that file sends its PDFs to DIR/out; stop removes the file again. Needs root, as cupsd runs the cups-pdf
 # backend as root only.
 #   cups_queue.sh start DIR    prints the socket to point CUPS_SERVER at
 #   cups_queue.sh stop DIR
