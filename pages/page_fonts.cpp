@@ -47,6 +47,10 @@ QFont PageFont(TextRole role) {
             return MakeFont(MathFamilies(), 12, false, QFont::Normal);
         case TextRole::Variable:
             return MakeFont(MathFamilies(), 12, true, QFont::Normal);
+        case TextRole::Exponent:
+            return MakeFont(MathFamilies(), 15, false, QFont::Normal);
+        case TextRole::Root:
+            return MakeFont(MathFamilies(), 14, false, QFont::Normal);
         case TextRole::Footer:
             return MakeFont(kJapaneseFamilies, 9, false, QFont::Normal);
     }

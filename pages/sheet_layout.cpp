@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <span>
 
 #include "typesetter.h"
 
@@ -27,10 +28,16 @@ constexpr qreal kMinProblemRow = 50;
 constexpr qreal kMaxProblemRow = 120;
 constexpr qreal kAnswerBlockGap = 8;
 
-qreal LineHeight(TextRole role) { return QFontMetricsF(PageFont(role)).lineSpacing(); }
-qreal Ascent(TextRole role) { return QFontMetricsF(PageFont(role)).ascent(); }
+qreal LineHeight(TextRole role) {
+    return QFontMetricsF(PageFont(role)).lineSpacing();
+}
+qreal Ascent(TextRole role) {
+    return QFontMetricsF(PageFont(role)).ascent();
+}
 
-QString ProblemLabel(int index) { return QStringLiteral("(%1)").arg(index + 1); }
+QString ProblemLabel(int index) {
+    return QStringLiteral("(%1)").arg(index + 1);
+}
 
 PageItem TextItem(TextRole role, QPointF baseline, const QString& text) {
     PageItem item;
@@ -65,7 +72,7 @@ PageItem RuleItem(const QLineF& rule) {
 
 // The page's writing area and the layout's place on it.
 class PageFlow {
-public:
+  public:
     PageFlow(SheetLayout& layout, QSizeF page)
         : layout_(layout),
           left_(kSideMargin),
@@ -86,7 +93,7 @@ public:
         y_ = kTopMargin;
     }
 
-private:
+  private:
     SheetLayout& layout_;
     qreal left_;
     qreal width_;
@@ -108,8 +115,8 @@ void LayOutHeader(PageFlow& flow, const Sheet& sheet) {
                           kScoreBoxHeight);
     const qreal writeBaseline = scoreBox.bottom() - 7;
     flow.add(TextItem(TextRole::Body, {flow.left(), writeBaseline}, QString(sheets::kNameLine)));
-    flow.add(RuleItem(QLineF(flow.left(), scoreBox.bottom(), scoreBox.left() - 14,
-                             scoreBox.bottom())));
+    flow.add(
+        RuleItem(QLineF(flow.left(), scoreBox.bottom(), scoreBox.left() - 14, scoreBox.bottom())));
     flow.add(BoxItem(scoreBox));
     const QString score(sheets::kScoreBox);
     flow.add(TextItem(TextRole::Body,
@@ -122,9 +129,13 @@ void LayOutHeader(PageFlow& flow, const Sheet& sheet) {
     flow.advance(LineHeight(TextRole::Body) - Ascent(TextRole::Body) + 14);
 }
 
+// Every equation starts at the same distance from its number, the widest number's.
 qreal LabelWidth(const Sheet& sheet) {
-    return TextWidth(TextRole::Body, ProblemLabel(static_cast<int>(sheet.problems.size()) - 1)) +
-           kNumberGap;
+    qreal widest = 0;
+    for (int i = 0; i < static_cast<int>(sheet.problems.size()); ++i) {
+        widest = std::max(widest, TextWidth(TextRole::Body, ProblemLabel(i)));
+    }
+    return widest + kNumberGap;
 }
 
 // The problems go in rows of two, left then right; each row keeps the room below its equations
@@ -161,17 +172,21 @@ void LayOutProblems(PageFlow& flow, const Sheet& sheet) {
 struct AnswerBlock {
     int index = 0;
     const SheetProblem* problem = nullptr;
+    std::span<const MathLine> steps;  // none unless the sheet shows them
     qreal width = 0;
     qreal height = 0;
 };
 
-AnswerBlock MeasureAnswer(int index, const SheetProblem& problem, qreal labelWidth) {
-    AnswerBlock block{index, &problem, labelWidth + MathWidth(problem.answer), 0};
-    const qreal line = LineHeight(TextRole::Math);
-    for (const MathLine& step : problem.steps) {
+AnswerBlock MeasureAnswer(int index, const SheetProblem& problem, bool withSteps,
+                          qreal labelWidth) {
+    AnswerBlock block{index, &problem, {}, labelWidth + MathWidth(problem.answer), 0};
+    if (withSteps) {
+        block.steps = problem.steps;
+    }
+    for (const MathLine& step : block.steps) {
         block.width = std::max(block.width, labelWidth + kStepIndent + MathWidth(step));
     }
-    block.height = line * static_cast<qreal>(1 + problem.steps.size());
+    block.height = LineHeight(TextRole::Math) * static_cast<qreal>(1 + block.steps.size());
     return block;
 }
 
@@ -180,7 +195,7 @@ void PlaceAnswer(PageFlow& flow, const AnswerBlock& block, qreal x, qreal labelW
     qreal baseline = flow.y() + Ascent(TextRole::Math);
     flow.add(TextItem(TextRole::Body, {x, baseline}, ProblemLabel(block.index)));
     flow.add(MathItem({x + labelWidth, baseline}, block.problem->answer));
-    for (const MathLine& step : block.problem->steps) {
+    for (const MathLine& step : block.steps) {
         baseline += line;
         flow.add(MathItem({x + labelWidth + kStepIndent, baseline}, step));
     }
@@ -188,26 +203,25 @@ void PlaceAnswer(PageFlow& flow, const AnswerBlock& block, qreal x, qreal labelW
 
 void LayOutHeading(PageFlow& flow) {
     flow.advance(Ascent(TextRole::Heading));
-    flow.add(TextItem(TextRole::Heading, {flow.left(), flow.y()},
-                      QString(sheets::kAnswerHeading)));
+    flow.add(TextItem(TextRole::Heading, {flow.left(), flow.y()}, QString(sheets::kAnswerHeading)));
     flow.advance(LineHeight(TextRole::Heading) - Ascent(TextRole::Heading) + 12);
 }
 
-// Answers go in two columns, row by row like the problems, unless a worked line is too wide
-// for a column; then one block under the other.
+// Answers go two to a row, like the problems; an answer whose worked lines are too wide for a
+// column, or whose neighbour's are, takes the row alone.
 void LayOutAnswers(PageFlow& flow, const Sheet& sheet) {
     flow.newPage();
     LayOutHeading(flow);
     const qreal labelWidth = LabelWidth(sheet);
     std::vector<AnswerBlock> blocks;
-    qreal widest = 0;
     for (std::size_t i = 0; i < sheet.problems.size(); ++i) {
-        blocks.push_back(MeasureAnswer(static_cast<int>(i), sheet.problems[i], labelWidth));
-        widest = std::max(widest, blocks.back().width);
+        blocks.push_back(
+            MeasureAnswer(static_cast<int>(i), sheet.problems[i], sheet.options.steps, labelWidth));
     }
-    const int columns = widest <= flow.columnWidth() ? 2 : 1;
-    for (std::size_t first = 0; first < blocks.size(); first += columns) {
-        const std::size_t end = std::min(blocks.size(), first + columns);
+    const auto fits = [&](std::size_t i) { return blocks[i].width <= flow.columnWidth(); };
+    for (std::size_t first = 0; first < blocks.size();) {
+        const bool pair = first + 1 < blocks.size() && fits(first) && fits(first + 1);
+        const std::size_t end = first + (pair ? 2 : 1);
         qreal height = 0;
         for (std::size_t i = first; i < end; ++i) {
             height = std::max(height, blocks[i].height);
@@ -218,7 +232,8 @@ void LayOutAnswers(PageFlow& flow, const Sheet& sheet) {
         for (std::size_t i = first; i < end; ++i) {
             PlaceAnswer(flow, blocks[i], flow.columnLeft(static_cast<int>(i - first)), labelWidth);
         }
-        flow.advance(height + (blocks[first].problem->steps.empty() ? 0 : kAnswerBlockGap));
+        flow.advance(height + (blocks[first].steps.empty() ? 0 : kAnswerBlockGap));
+        first = end;
     }
 }
 

@@ -26,6 +26,8 @@ TextRole RoleOf(MathPiece::Kind kind) {
             return TextRole::Variable;
         case MathPiece::Kind::Prose:
             return TextRole::Body;
+        case MathPiece::Kind::Superscript:
+            return TextRole::Exponent;
         default:
             return TextRole::Math;
     }
@@ -49,7 +51,7 @@ qreal SetLine(QPainter* painter, QPointF baseline, const MathLine& line);
 // The root sign is a real character, so it extracts as "√"; its bar is a line from the sign's
 // upper arm over the whole radicand.
 qreal SetRadical(QPainter* painter, QPointF baseline, const MathPiece& radical) {
-    const QFont font = PageFont(TextRole::Math);
+    const QFont font = PageFont(TextRole::Root);
     const QFontMetricsF metrics(font);
     const QString sign = QStringLiteral("√");
     const qreal signAdvance = metrics.horizontalAdvance(sign);
@@ -103,7 +105,9 @@ void PaintText(QPainter& painter, QPointF baseline, TextRole role, const QString
     painter.drawText(baseline, text);
 }
 
-qreal MathWidth(const MathLine& line) { return SetLine(nullptr, {}, line); }
+qreal MathWidth(const MathLine& line) {
+    return SetLine(nullptr, {}, line);
+}
 
 void PaintMath(QPainter& painter, QPointF baseline, const MathLine& line) {
     SetLine(&painter, baseline, line);

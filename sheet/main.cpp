@@ -11,6 +11,19 @@
 
 namespace {
 
+// Over ssh, in cron or in a container there is no session's runtime folder; Qt falls back to one
+// of its own, which is all a sheet needs, but says so on standard error, where a script expects
+// nothing but this program's own line.
+QtMessageHandler qtMessageHandler = nullptr;
+
+void QuietRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context,
+                               const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) {
+        return;
+    }
+    qtMessageHandler(type, context, message);
+}
+
 void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
@@ -42,6 +55,7 @@ int RunCommand(int argc, char* argv[]) {
     // Writing a sheet needs fonts but no screen: the offscreen platform works over ssh and in
     // scripts, with no X or Wayland server.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtMessageHandler = qInstallMessageHandler(QuietRuntimeFolderWarning);
     QGuiApplication app(argc, argv);
     NameProgram();
 

@@ -10,9 +10,8 @@
 namespace kalvenor {
 namespace {
 
-QByteArray TextOf(const sheets::Sheet& sheet, SheetFormat format) {
-    return QByteArray::fromStdString(format == SheetFormat::Tex ? sheets::SheetLatex(sheet)
-                                                                : sheets::SheetText(sheet));
+QByteArray TextOf(const sheets::Sheet& sheet, SheetFormat /*format*/) {
+    return QByteArray::fromStdString(sheets::SheetText(sheet));
 }
 
 std::optional<QString> WriteToStandardOutput(const sheets::Sheet& sheet, SheetFormat format) {

@@ -12,9 +12,10 @@ constexpr int kUsageStatus = 2;
 
 // Every rejected argument ends here: one line naming the option and what it allows.
 ParsedArguments Mistake(const QString& option, const QString& problem) {
-    return {std::nullopt,
-            {kUsageStatus, QStringLiteral("%1: %2: %3\n")
-                               .arg(QCoreApplication::applicationName(), option, problem)}};
+    return {
+        std::nullopt,
+        {kUsageStatus,
+         QStringLiteral("%1: %2: %3\n").arg(QCoreApplication::applicationName(), option, problem)}};
 }
 
 struct Options {
@@ -91,8 +92,8 @@ std::optional<SheetFormat> FormatNamed(const QString& name) {
 ParsedArguments ParserMistake(const QCommandLineParser& parser) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
-        const QString dashes = unknown.first().size() == 1 ? QStringLiteral("-")
-                                                           : QStringLiteral("--");
+        const QString dashes =
+            unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
         return Mistake(dashes + unknown.first(), QStringLiteral("unknown option; see --help"));
     }
     return Mistake(QStringLiteral("arguments"), parser.errorText());
@@ -147,6 +148,11 @@ ParsedArguments ReadRequest(const QCommandLineParser& parser, const Options& opt
                                    ? parser.value(options.format)
                                    : QFileInfo(request.output).suffix().toLower();
     const auto format = FormatNamed(formatName);
+    if (!parser.isSet(options.format) && request.output == QLatin1String("-")) {
+        return Mistake(QStringLiteral("-o"),
+                       QStringLiteral("- writes to standard output; give --format tex or txt "
+                                      "with it"));
+    }
     if (!format && parser.isSet(options.format)) {
         return Mistake(QStringLiteral("--format"),
                        QStringLiteral("'%1' is not allowed; give pdf, tex or txt").arg(formatName));
@@ -176,9 +182,8 @@ ParsedArguments ParseSheetArguments(const QStringList& arguments) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const Options options;
-    parser.addOptions({options.output, options.format, options.modes, options.count,
-                       options.number, options.title, options.paper, options.noAnswers,
-                       options.steps});
+    parser.addOptions({options.output, options.format, options.modes, options.count, options.number,
+                       options.title, options.paper, options.noAnswers, options.steps});
 
     if (!parser.parse(arguments)) {
         return ParserMistake(parser);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <random>
 
 #include "random_source.h"
@@ -21,8 +22,21 @@ class SheetSource final : public UnitSource {
     std::mt19937_64 engine_;
 };
 
-// A whole number in [0, bound), exactly uniform, from the engine's output; bound ≥ 1.
-std::uint64_t UniformBelow(std::mt19937_64& engine, std::uint64_t bound);
+// A whole number in [0, bound), exactly uniform, from an engine of 64-bit output; bound ≥ 1.
+template <class Engine>
+std::uint64_t UniformBelow(Engine& engine, std::uint64_t bound) {
+    static_assert(Engine::min() == 0 && Engine::max() == std::numeric_limits<std::uint64_t>::max());
+    // The engine's 2⁶⁴ values split into whole runs of `bound` values and a short run at the top;
+    // a value in the short run would favour the small results, so it is drawn again.
+    constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
+    const std::uint64_t shortRun = (kLargest % bound + 1) % bound;
+    for (;;) {
+        const std::uint64_t value = engine();
+        if (shortRun == 0 || value <= kLargest - shortRun) {
+            return value % bound;
+        }
+    }
+}
 
 // A sheet number, 1 … 999999, for a caller that was given none.
 std::uint32_t RandomSheetNumber();

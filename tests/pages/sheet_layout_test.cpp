@@ -1,0 +1,161 @@
+#include "sheet_layout.h"
+
+#include <QFontMetricsF>
+#include <QTest>
+
+#include "typesetter.h"
+
+using namespace kalvenor;
+using namespace kalvenor::pages;
+
+Q_DECLARE_METATYPE(kalvenor::sheets::SheetOptions)
+
+namespace {
+
+// Writing is kept this far (5 mm) from the paper's edges, which printers cannot reach.
+constexpr qreal kPrintableMargin = 14;
+
+sheets::SheetOptions Options(std::vector<int> modes, int count, sheets::Paper paper, bool answers,
+                             bool steps) {
+    sheets::SheetOptions options;
+    options.modes = std::move(modes);
+    options.count = count;
+    options.number = 4242;
+    options.paper = paper;
+    options.answers = answers;
+    options.steps = steps;
+    return options;
+}
+
+// The ink of a line of text or mathematics: its advance, from ascent to descent.
+QRectF InkBox(const PageItem& item) {
+    const TextRole role = item.kind == PageItem::Kind::Math ? TextRole::Math : item.role;
+    const QFontMetricsF metrics(PageFont(role));
+    const qreal width =
+        item.kind == PageItem::Kind::Math ? MathWidth(item.math) : TextWidth(item.role, item.text);
+    return {item.baseline.x(), item.baseline.y() - metrics.ascent(), width,
+            metrics.ascent() + metrics.descent()};
+}
+
+bool IsWriting(const PageItem& item) {
+    return item.kind == PageItem::Kind::Text || item.kind == PageItem::Kind::Math;
+}
+
+bool IsProblemNumber(const PageItem& item) {
+    return item.kind == PageItem::Kind::Text && item.text.startsWith(QLatin1Char('(')) &&
+           item.text.endsWith(QLatin1Char(')'));
+}
+
+}  // namespace
+
+class SheetLayoutTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void pagesHoldEverythingApart_data();
+    void pagesHoldEverythingApart();
+    void pageCount_data();
+    void pageCount();
+    void paperSize();
+};
+
+void SheetLayoutTest::pagesHoldEverythingApart_data() {
+    QTest::addColumn<sheets::SheetOptions>("options");
+    using sheets::Paper;
+    QTest::newRow("20 of kind 1, A4") << Options({1}, 20, Paper::A4, true, false);
+    QTest::newRow("1 of kind 4, B5, steps") << Options({4}, 1, Paper::B5, true, true);
+    QTest::newRow("100 of all kinds, A4, steps")
+        << Options({1, 2, 3, 4}, 100, Paper::A4, true, true);
+    QTest::newRow("100 of all kinds, B5, steps")
+        << Options({4, 3, 2, 1}, 100, Paper::B5, true, true);
+    QTest::newRow("100 of kind 3, B5, no answers") << Options({3}, 100, Paper::B5, false, false);
+    QTest::newRow("37 of kinds 2 and 4, A4") << Options({2, 4}, 37, Paper::A4, true, false);
+}
+
+// No line of writing runs off the printable page or over another, and every problem's number
+// appears once among the problems and once among the answers, in order.
+void SheetLayoutTest::pagesHoldEverythingApart() {
+    QFETCH(sheets::SheetOptions, options);
+    const sheets::Sheet sheet = sheets::MakeSheet(options);
+    const SheetLayout layout = LayOutSheet(sheet);
+    const QRectF printable =
+        QRectF(QPointF(), layout.pageSize.size(QPageSize::Point))
+            .adjusted(kPrintableMargin, kPrintableMargin, -kPrintableMargin, -kPrintableMargin);
+
+    QStringList numbers;
+    for (std::size_t page = 0; page < layout.pages.size(); ++page) {
+        std::vector<QRectF> inked;
+        for (const PageItem& item : layout.pages[page].items) {
+            if (!IsWriting(item)) {
+                continue;
+            }
+            const QRectF ink = InkBox(item);
+            QVERIFY2(
+                printable.contains(ink),
+                qPrintable(
+                    QStringLiteral("page %1: '%2' off the page").arg(page + 1).arg(item.text)));
+            for (const QRectF& other : inked) {
+                QVERIFY2(!other.intersects(ink),
+                         qPrintable(QStringLiteral("page %1: '%2' overlaps another line")
+                                        .arg(page + 1)
+                                        .arg(item.text)));
+            }
+            inked.push_back(ink);
+            if (IsProblemNumber(item)) {
+                numbers += item.text;
+            }
+        }
+    }
+
+    QStringList expected;
+    for (int round = 0; round < (options.answers ? 2 : 1); ++round) {
+        for (int i = 1; i <= options.count; ++i) {
+            expected += QStringLiteral("(%1)").arg(i);
+        }
+    }
+    QCOMPARE(numbers, expected);
+}
+
+void SheetLayoutTest::pageCount_data() {
+    QTest::addColumn<sheets::SheetOptions>("options");
+    QTest::addColumn<int>("pages");
+    using sheets::Paper;
+    QTest::newRow("20 without answers fit one A4 page")
+        << Options({1}, 20, Paper::A4, false, false) << 1;
+    QTest::newRow("20 without answers fit one B5 page")
+        << Options({1, 2, 3, 4}, 20, Paper::B5, false, false) << 1;
+    QTest::newRow("20 with answers: one page of each")
+        << Options({1, 2, 3, 4}, 20, Paper::A4, true, false) << 2;
+    QTest::newRow("100 without answers run on") << Options({2}, 100, Paper::A4, false, false) << 4;
+}
+
+void SheetLayoutTest::pageCount() {
+    QFETCH(sheets::SheetOptions, options);
+    QFETCH(int, pages);
+    const SheetLayout layout = LayOutSheet(sheets::MakeSheet(options));
+    QCOMPARE(static_cast<int>(layout.pages.size()), pages);
+
+    // Every page's footer carries the sheet number and its place among the pages.
+    for (int page = 0; page < pages; ++page) {
+        QStringList footer;
+        for (const PageItem& item : layout.pages[static_cast<std::size_t>(page)].items) {
+            if (item.kind == PageItem::Kind::Text && item.role == TextRole::Footer) {
+                footer += item.text;
+            }
+        }
+        QCOMPARE(footer, QStringList({QStringLiteral("No. 004242"),
+                                      QStringLiteral("%1/%2").arg(page + 1).arg(pages)}));
+    }
+}
+
+void SheetLayoutTest::paperSize() {
+    sheets::SheetOptions options;
+    QCOMPARE(LayOutSheet(sheets::MakeSheet(options)).pageSize.size(QPageSize::Millimeter),
+             QSizeF(210, 297));
+    options.paper = sheets::Paper::B5;
+    QCOMPARE(LayOutSheet(sheets::MakeSheet(options)).pageSize.size(QPageSize::Millimeter),
+             QSizeF(182, 257));
+}
+
+QTEST_MAIN(SheetLayoutTest)
+#include "sheet_layout_test.moc"
