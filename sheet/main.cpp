@@ -34,6 +34,21 @@ void NameProgram() {
     QCoreApplication::setApplicationVersion(QStringLiteral(KALVENOR_VERSION));
 }
 
+// Whether there is a screen to open the window on. Over ssh or in a script there is none, and the
+// usage says more than Qt's failure to reach a display would.
+bool HasScreen() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) {
+        return true;
+    }
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
 // Started from the desktop's menu, with no arguments: the worksheet window.
 int RunWindow(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -86,5 +101,5 @@ int RunCommand(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    return argc <= 1 ? RunWindow(argc, argv) : RunCommand(argc, argv);
+    return argc <= 1 && HasScreen() ? RunWindow(argc, argv) : RunCommand(argc, argv);
 }
