@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <cstdio>
 
+#include "qt_texts.h"
 #include "random_source.h"
 #include "sheet_output.h"
 #include "sheet_request.h"
@@ -54,6 +55,7 @@ int RunWindow(int argc, char* argv[]) {
     QApplication app(argc, argv);
     NameProgram();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kalvenor.QuadraticSheet"));
+    kalvenor::UseJapaneseQtTexts();
 
     auto numbers = kalvenor::RandomSource::SeededFromClock();
     QSettings settings;

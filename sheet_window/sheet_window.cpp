@@ -68,6 +68,8 @@ SheetWindow::SheetWindow(UnitSource& numbers, QSettings& settings, PdfWriter sav
     auto* columns = new QHBoxLayout(this);
     columns->addWidget(makeChoices());
     columns->addWidget(makePreview(), 1);
+    // Room for a page of the preview at a size where the problems can be read.
+    resize(1000, 780);
 
     options_ = LoadSheetChoices(settings_);
     options_.number = DrawSheetNumber(numbers_);
@@ -291,7 +293,11 @@ void SheetWindow::printSheet() {
 }
 
 void SheetWindow::saveAsPdf() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Documents where the desktop made that folder; a bare system has only the home folder.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
     const QString suggested = QDir(folder).filePath(
         Utf8("プリント_%1.pdf").arg(options_.number, 6, 10, QLatin1Char('0')));
     const QString path =

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "qt_texts.h"
 #include "sheet_window_fixture.h"
 #include "text_writer.h"
 
@@ -98,6 +99,7 @@ class SheetWindowTest : public QObject {
     void ctrlSSavesThePdfWhereTheTeacherChose();
     void aFailedSaveIsReportedWithItsReason();
     void ctrlPOpensThePrintDialogAndCancelPrintsNothing();
+    void qtsOwnDialogsSpeakJapanese();
 };
 
 void SheetWindowTest::controlsCarryTheirJapaneseTexts_data() {
@@ -530,6 +532,18 @@ void SheetWindowTest::ctrlPOpensThePrintDialogAndCancelPrintsNothing() {
 
     QVERIFY(sawPrintDialog);
     QCOMPARE(f.saved.size(), std::size_t(0));
+}
+
+void SheetWindowTest::qtsOwnDialogsSpeakJapanese() {
+    QVERIFY(UseJapaneseQtTexts());
+    SheetWindowFixture f;
+    QString fileNameLabel;
+    WhenDialogOpens([&](QWidget* dialog) {
+        fileNameLabel = dialog->findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text();
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    QTest::mouseClick(f.button("savePdf"), Qt::LeftButton);
+    QVERIFY2(fileNameLabel.contains(Utf8("ファイル名")), qPrintable(fileNameLabel));
 }
 
 QTEST_MAIN(SheetWindowTest)
