@@ -5,6 +5,8 @@
 # the target at the end of that directory, so Qt's own bundle defaults never win.
 
 set(KALVENOR_APP_ID org.kalvenor.QuadraticDrill)
+# The worksheet program's own, for its menu entry, listing, icons and window.
+set(KALVENOR_SHEET_APP_ID org.kalvenor.QuadraticSheet)
 
 function(kalvenor_desktop_app target)
     if(WIN32)

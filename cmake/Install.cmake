@@ -39,4 +39,20 @@ else()
         RENAME copyright)
 endif()
 
+# The worksheet program beside the drill, with its own menu entry, listing and icons.
+install(TARGETS kalvenor-sheet
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    BUNDLE DESTINATION .
+)
+if(NOT (WIN32 OR APPLE))
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/${KALVENOR_SHEET_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/${KALVENOR_SHEET_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    foreach(size IN LISTS KALVENOR_ICON_SIZES)
+        install(FILES ${KALVENOR_HICOLOR_DIR}/${size}x${size}/apps/${KALVENOR_SHEET_APP_ID}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
+endif()
+
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

@@ -54,7 +54,7 @@ bool HasScreen() {
 int RunWindow(int argc, char* argv[]) {
     QApplication app(argc, argv);
     NameProgram();
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.kalvenor.QuadraticSheet"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KALVENOR_SHEET_APP_ID));
     kalvenor::UseJapaneseQtTexts();
 
     auto numbers = kalvenor::RandomSource::SeededFromClock();
