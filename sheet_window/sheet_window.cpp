@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "sheet_choices.h"
+#include "sheet_preview.h"
 #include "sheet_printing.h"
 #include "text_writer.h"
 
@@ -62,8 +63,6 @@ SheetWindow::SheetWindow(UnitSource& numbers, QSettings& settings, PdfWriter sav
                          QWidget* parent)
     : QWidget(parent), numbers_(numbers), settings_(settings), savePdf_(std::move(savePdf)) {
     setWindowTitle(Utf8("２次方程式のプリント"));
-    // The preview never reaches a real printer; a PDF printer spares it asking the print system.
-    previewPrinter_.setOutputFormat(QPrinter::PdfFormat);
 
     auto* columns = new QHBoxLayout(this);
     columns->addWidget(makeChoices());
@@ -185,12 +184,10 @@ QWidget* SheetWindow::makePreview() {
     pageCount_->setObjectName(QStringLiteral("pageCount"));
     column->addWidget(pageCount_);
 
-    preview_ = new QPrintPreviewWidget(&previewPrinter_);
+    preview_ = new SheetPreview;
     preview_->setObjectName(QStringLiteral("preview"));
     preview_->setAccessibleName(Utf8("プレビュー"));
     preview_->setMinimumSize(420, 560);
-    preview_->fitToWidth();
-    connect(preview_, &QPrintPreviewWidget::paintRequested, this, &SheetWindow::paintPreview);
     column->addWidget(preview_, 1);
     pageCount_->setBuddy(preview_);
     return panel;
@@ -256,8 +253,7 @@ void SheetWindow::takeChoices() {
 void SheetWindow::remakeSheet() {
     sheet_ = sheets::MakeSheet(options_);
     layout_ = pages::LayOutSheet(sheet_);
-    PreparePrinter(previewPrinter_, layout_);
-    preview_->updatePreview();
+    preview_->showSheet(layout_);
 
     const int pages = int(layout_.pages.size());
     pageCount_->setText(Utf8("プレビュー（全 %1 ページ）").arg(pages));
@@ -266,10 +262,6 @@ void SheetWindow::remakeSheet() {
     QAccessible::updateAccessibility(&announce);
     preview_->setAccessibleDescription(Utf8("全 %1 ページ").arg(pages));
     emit previewUpdated();
-}
-
-void SheetWindow::paintPreview(QPrinter* printer) {
-    PrintSheet(layout_, *printer);
 }
 
 void SheetWindow::drawNewNumber() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPrinter>
 #include <QWidget>
 
 #include <array>
@@ -14,13 +13,13 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPrintPreviewWidget;
 class QPushButton;
 class QSettings;
 class QSpinBox;
 
 namespace kalvenor {
 
+class SheetPreview;
 class UnitSource;
 
 // The worksheet window: the teacher's choices on the left, every page of the sheet on the right,
@@ -64,7 +63,6 @@ class SheetWindow : public QWidget {
     QPushButton* makeButton(const QString& text, const char* name);
     void showChoices(const sheets::SheetOptions& options);
     void remakeSheet();
-    void paintPreview(QPrinter* printer);
 
     UnitSource& numbers_;
     QSettings& settings_;
@@ -80,8 +78,7 @@ class SheetWindow : public QWidget {
     QCheckBox* answers_ = nullptr;
     QCheckBox* steps_ = nullptr;
     QSpinBox* number_ = nullptr;
-    QPrinter previewPrinter_;
-    QPrintPreviewWidget* preview_ = nullptr;
+    SheetPreview* preview_ = nullptr;
     QLabel* pageCount_ = nullptr;
 };
 

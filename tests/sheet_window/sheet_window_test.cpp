@@ -9,11 +9,11 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "qt_texts.h"
+#include "sheet_preview.h"
 #include "sheet_window_fixture.h"
 #include "text_writer.h"
 
@@ -34,6 +34,16 @@ void TypeIntoFileDialog(QFileDialog* dialog, const QString& path) {
     QVERIFY(name);
     name->setText(path);
     QTest::keyClick(name, Qt::Key_Return);
+}
+
+int DarkPixels(const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    return dark;
 }
 
 // A click on the check box's square: a click elsewhere in a wide row misses the box.
@@ -249,8 +259,9 @@ void SheetWindowTest::eachChoiceRemakesTheSheetAndItsPreview() {
     QFETCH(sheets::SheetOptions, expected);
     SheetWindowFixture f(4242);
     f.window->show();
-    auto* preview = f.child<QPrintPreviewWidget>(QStringLiteral("preview"));
-    QSignalSpy previewed(preview, &QPrintPreviewWidget::paintRequested);
+    auto* preview = f.child<SheetPreview>(QStringLiteral("preview"));
+    QSignalSpy previewed(f.window.get(), &SheetWindow::previewUpdated);
+    const QImage firstPageBefore = preview->pageImage(0);
 
     choose(f);
 
@@ -259,6 +270,10 @@ void SheetWindowTest::eachChoiceRemakesTheSheetAndItsPreview() {
     QCOMPARE(f.window->sheet().problems, sheet.problems);
     QVERIFY(previewed.count() >= 1);
     QCOMPARE(preview->pageCount(), int(f.window->layout().pages.size()));
+    // Every choice shows on the first page: its problems, paper, title or number.
+    if (expected.answers && !expected.steps) {
+        QVERIFY(preview->pageImage(0) != firstPageBefore);
+    }
 }
 
 void SheetWindowTest::stepsNeedTheAnswerPage() {
@@ -273,10 +288,16 @@ void SheetWindowTest::stepsNeedTheAnswerPage() {
 void SheetWindowTest::previewShowsAndAnnouncesEveryPage() {
     SheetWindowFixture f;
     f.window->show();
-    auto* preview = f.child<QPrintPreviewWidget>(QStringLiteral("preview"));
+    auto* preview = f.child<SheetPreview>(QStringLiteral("preview"));
 
     Toggle(f.answers());
     const int problemsOnly = preview->pageCount();
+    QCOMPARE(problemsOnly, 1);
+    // A page the width of the view, in the paper's proportions, with the sheet printed on it.
+    const QImage page = preview->pageImage(0);
+    QVERIFY(page.deviceIndependentSize().width() > 300);
+    QCOMPARE(qRound(page.height() * 210.0 / page.width()), 297);
+    QVERIFY2(DarkPixels(page) > 1000, qPrintable(QString::number(DarkPixels(page))));
     QCOMPARE(f.pageCount()->text(), Utf8("プレビュー（全 %1 ページ）").arg(problemsOnly));
 
     f.count()->setValue(100);
