@@ -39,11 +39,7 @@ else()
         RENAME copyright)
 endif()
 
-# The worksheet program beside the drill, with its own menu entry, listing and icons.
-install(TARGETS kalvenor-sheet
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-    BUNDLE DESTINATION .
-)
+# The worksheet program's own menu entry, listing and icons beside the drill's.
 if(NOT (WIN32 OR APPLE))
     install(FILES ${PROJECT_SOURCE_DIR}/resources/${KALVENOR_SHEET_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -10,13 +10,13 @@ namespace {
 constexpr qreal kBoxPen = 0.8;
 constexpr qreal kRulePen = 0.6;
 
-void PaintItem(QPainter& painter, const PageItem& item) {
+void PaintItem(QPainter& painter, const Typesetter& typesetter, const PageItem& item) {
     switch (item.kind) {
         case PageItem::Kind::Text:
-            PaintText(painter, item.baseline, item.role, item.text);
+            typesetter.paintText(painter, item.baseline, item.role, item.text);
             break;
         case PageItem::Kind::Math:
-            PaintMath(painter, item.baseline, item.math);
+            typesetter.paintMath(painter, item.baseline, item.math);
             break;
         case PageItem::Kind::Box:
             painter.setPen(QPen(Qt::black, kBoxPen));
@@ -40,9 +40,10 @@ void PaintPage(QPainter& painter, const SheetLayout& layout, int page, const QRe
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    const Typesetter typesetter;
     for (const PageItem& item : layout.pages.at(static_cast<std::size_t>(page)).items) {
         painter.setPen(Qt::black);
-        PaintItem(painter, item);
+        PaintItem(painter, typesetter, item);
     }
     painter.restore();
 }

@@ -27,13 +27,9 @@ constexpr qreal kScoreBoxHeight = 30;
 constexpr qreal kMinProblemRow = 50;
 constexpr qreal kMaxProblemRow = 120;
 constexpr qreal kAnswerBlockGap = 8;
-
-qreal LineHeight(TextRole role) {
-    return QFontMetricsF(PageFont(role)).lineSpacing();
-}
-qreal Ascent(TextRole role) {
-    return QFontMetricsF(PageFont(role)).ascent();
-}
+// A radical's bar stands above the face's ascent; worked lines are set this much further apart
+// so that it clears the line above.
+constexpr qreal kRadicalClearance = 3;
 
 QString ProblemLabel(int index) {
     return QStringLiteral("(%1)").arg(index + 1);
@@ -73,8 +69,9 @@ PageItem RuleItem(const QLineF& rule) {
 // The page's writing area and the layout's place on it.
 class PageFlow {
   public:
-    PageFlow(SheetLayout& layout, QSizeF page)
+    PageFlow(SheetLayout& layout, const Typesetter& typesetter, QSizeF page)
         : layout_(layout),
+          typesetter_(typesetter),
           left_(kSideMargin),
           width_(page.width() - 2 * kSideMargin),
           bottom_(page.height() - kFooterSpace) {}
@@ -86,6 +83,13 @@ class PageFlow {
     qreal y() const { return y_; }
     qreal room() const { return bottom_ - y_; }
 
+    qreal lineHeight(TextRole role) const { return typesetter_.metrics(role).lineSpacing(); }
+    qreal ascent(TextRole role) const { return typesetter_.metrics(role).ascent(); }
+    qreal textWidth(TextRole role, const QString& text) const {
+        return typesetter_.textWidth(role, text);
+    }
+    qreal mathWidth(const MathLine& line) const { return typesetter_.mathWidth(line); }
+
     void advance(qreal height) { y_ += height; }
     void add(PageItem item) { layout_.pages.back().items.push_back(std::move(item)); }
     void newPage() {
@@ -95,6 +99,7 @@ class PageFlow {
 
   private:
     SheetLayout& layout_;
+    const Typesetter& typesetter_;
     qreal left_;
     qreal width_;
     qreal bottom_;
@@ -103,11 +108,11 @@ class PageFlow {
 
 void LayOutHeader(PageFlow& flow, const Sheet& sheet) {
     const QString title = QString::fromStdString(sheets::SheetTitle(sheet.options));
-    flow.advance(Ascent(TextRole::Title));
-    const qreal titleWidth = TextWidth(TextRole::Title, title);
+    flow.advance(flow.ascent(TextRole::Title));
+    const qreal titleWidth = flow.textWidth(TextRole::Title, title);
     flow.add(TextItem(TextRole::Title, {flow.left() + (flow.width() - titleWidth) / 2, flow.y()},
                       title));
-    flow.advance(LineHeight(TextRole::Title) - Ascent(TextRole::Title) + 12);
+    flow.advance(flow.lineHeight(TextRole::Title) - flow.ascent(TextRole::Title) + 12);
 
     // The name line is underlined from the margin to the score box, so each blank before 月, 日,
     // 組, 番 and after 名前 is a place to write.
@@ -120,20 +125,20 @@ void LayOutHeader(PageFlow& flow, const Sheet& sheet) {
     flow.add(BoxItem(scoreBox));
     const QString score(sheets::kScoreBox);
     flow.add(TextItem(TextRole::Body,
-                      {scoreBox.right() - 6 - TextWidth(TextRole::Body, score), writeBaseline},
+                      {scoreBox.right() - 6 - flow.textWidth(TextRole::Body, score), writeBaseline},
                       score));
     flow.advance(kScoreBoxHeight + 18);
 
-    flow.advance(Ascent(TextRole::Body));
+    flow.advance(flow.ascent(TextRole::Body));
     flow.add(TextItem(TextRole::Body, {flow.left(), flow.y()}, QString(sheets::kInstruction)));
-    flow.advance(LineHeight(TextRole::Body) - Ascent(TextRole::Body) + 14);
+    flow.advance(flow.lineHeight(TextRole::Body) - flow.ascent(TextRole::Body) + 14);
 }
 
 // Every equation starts at the same distance from its number, the widest number's.
-qreal LabelWidth(const Sheet& sheet) {
+qreal LabelWidth(const PageFlow& flow, const Sheet& sheet) {
     qreal widest = 0;
     for (int i = 0; i < static_cast<int>(sheet.problems.size()); ++i) {
-        widest = std::max(widest, TextWidth(TextRole::Body, ProblemLabel(i)));
+        widest = std::max(widest, flow.textWidth(TextRole::Body, ProblemLabel(i)));
     }
     return widest + kNumberGap;
 }
@@ -143,7 +148,7 @@ qreal LabelWidth(const Sheet& sheet) {
 void LayOutProblems(PageFlow& flow, const Sheet& sheet) {
     const int count = static_cast<int>(sheet.problems.size());
     const int rows = (count + 1) / 2;
-    const qreal labelWidth = LabelWidth(sheet);
+    const qreal labelWidth = LabelWidth(flow, sheet);
     int row = 0;
     while (row < rows) {
         if (flow.room() < kMinProblemRow) {
@@ -153,7 +158,7 @@ void LayOutProblems(PageFlow& flow, const Sheet& sheet) {
         const int onPage = std::min(fit, rows - row);
         const qreal rowHeight = std::min(kMaxProblemRow, flow.room() / onPage);
         for (int i = 0; i < onPage; ++i, ++row) {
-            const qreal baseline = flow.y() + Ascent(TextRole::Math);
+            const qreal baseline = flow.y() + flow.ascent(TextRole::Math);
             for (int column = 0; column < 2; ++column) {
                 const int index = 2 * row + column;
                 if (index >= count) {
@@ -168,6 +173,10 @@ void LayOutProblems(PageFlow& flow, const Sheet& sheet) {
     }
 }
 
+qreal AnswerLinePitch(const PageFlow& flow) {
+    return flow.lineHeight(TextRole::Math) + kRadicalClearance;
+}
+
 // An answer and its worked lines, as one block that never breaks across pages.
 struct AnswerBlock {
     int index = 0;
@@ -177,22 +186,22 @@ struct AnswerBlock {
     qreal height = 0;
 };
 
-AnswerBlock MeasureAnswer(int index, const SheetProblem& problem, bool withSteps,
-                          qreal labelWidth) {
-    AnswerBlock block{index, &problem, {}, labelWidth + MathWidth(problem.answer), 0};
+AnswerBlock MeasureAnswer(const PageFlow& flow, int index, const SheetProblem& problem,
+                          bool withSteps, qreal labelWidth) {
+    AnswerBlock block{index, &problem, {}, labelWidth + flow.mathWidth(problem.answer), 0};
     if (withSteps) {
         block.steps = problem.steps;
     }
     for (const MathLine& step : block.steps) {
-        block.width = std::max(block.width, labelWidth + kStepIndent + MathWidth(step));
+        block.width = std::max(block.width, labelWidth + kStepIndent + flow.mathWidth(step));
     }
-    block.height = LineHeight(TextRole::Math) * static_cast<qreal>(1 + block.steps.size());
+    block.height = AnswerLinePitch(flow) * static_cast<qreal>(1 + block.steps.size());
     return block;
 }
 
 void PlaceAnswer(PageFlow& flow, const AnswerBlock& block, qreal x, qreal labelWidth) {
-    const qreal line = LineHeight(TextRole::Math);
-    qreal baseline = flow.y() + Ascent(TextRole::Math);
+    const qreal line = AnswerLinePitch(flow);
+    qreal baseline = flow.y() + flow.ascent(TextRole::Math);
     flow.add(TextItem(TextRole::Body, {x, baseline}, ProblemLabel(block.index)));
     flow.add(MathItem({x + labelWidth, baseline}, block.problem->answer));
     for (const MathLine& step : block.steps) {
@@ -202,9 +211,9 @@ void PlaceAnswer(PageFlow& flow, const AnswerBlock& block, qreal x, qreal labelW
 }
 
 void LayOutHeading(PageFlow& flow) {
-    flow.advance(Ascent(TextRole::Heading));
+    flow.advance(flow.ascent(TextRole::Heading));
     flow.add(TextItem(TextRole::Heading, {flow.left(), flow.y()}, QString(sheets::kAnswerHeading)));
-    flow.advance(LineHeight(TextRole::Heading) - Ascent(TextRole::Heading) + 12);
+    flow.advance(flow.lineHeight(TextRole::Heading) - flow.ascent(TextRole::Heading) + 12);
 }
 
 // Answers go two to a row, like the problems; an answer whose worked lines are too wide for a
@@ -212,11 +221,11 @@ void LayOutHeading(PageFlow& flow) {
 void LayOutAnswers(PageFlow& flow, const Sheet& sheet) {
     flow.newPage();
     LayOutHeading(flow);
-    const qreal labelWidth = LabelWidth(sheet);
+    const qreal labelWidth = LabelWidth(flow, sheet);
     std::vector<AnswerBlock> blocks;
     for (std::size_t i = 0; i < sheet.problems.size(); ++i) {
-        blocks.push_back(
-            MeasureAnswer(static_cast<int>(i), sheet.problems[i], sheet.options.steps, labelWidth));
+        blocks.push_back(MeasureAnswer(flow, static_cast<int>(i), sheet.problems[i],
+                                       sheet.options.steps, labelWidth));
     }
     const auto fits = [&](std::size_t i) { return blocks[i].width <= flow.columnWidth(); };
     for (std::size_t first = 0; first < blocks.size();) {
@@ -237,7 +246,7 @@ void LayOutAnswers(PageFlow& flow, const Sheet& sheet) {
     }
 }
 
-void AddFooters(SheetLayout& layout, const Sheet& sheet, QSizeF page) {
+void AddFooters(SheetLayout& layout, const PageFlow& flow, const Sheet& sheet, QSizeF page) {
     const QString number = QString::fromStdString(sheets::SheetNumberText(sheet.options.number));
     const qreal baseline = page.height() - kFooterRise;
     const int count = static_cast<int>(layout.pages.size());
@@ -245,7 +254,7 @@ void AddFooters(SheetLayout& layout, const Sheet& sheet, QSizeF page) {
         auto& items = layout.pages[static_cast<std::size_t>(i)].items;
         items.push_back(TextItem(TextRole::Footer, {kSideMargin, baseline}, number));
         const QString folio = QStringLiteral("%1/%2").arg(i + 1).arg(count);
-        const qreal width = TextWidth(TextRole::Footer, folio);
+        const qreal width = flow.textWidth(TextRole::Footer, folio);
         items.push_back(
             TextItem(TextRole::Footer, {page.width() - kSideMargin - width, baseline}, folio));
     }
@@ -254,21 +263,23 @@ void AddFooters(SheetLayout& layout, const Sheet& sheet, QSizeF page) {
 }  // namespace
 
 QPageSize PageSizeOf(sheets::Paper paper) {
-    // Japanese schools' B5 is the JIS size, 182 × 257 mm, not ISO's 176 × 250 mm.
-    return QPageSize(paper == sheets::Paper::B5 ? QPageSize::JisB5 : QPageSize::A4);
+    const sheets::PaperSize size = sheets::SizeOf(paper);
+    // Matched to the named size, so a printer is asked for A4 or JIS B5 rather than a custom one.
+    return QPageSize(QSizeF(size.widthMm, size.heightMm), QPageSize::Millimeter);
 }
 
 SheetLayout LayOutSheet(const Sheet& sheet) {
     SheetLayout layout{PageSizeOf(sheet.options.paper), {}};
     const QSizeF page = layout.pageSize.size(QPageSize::Point);
-    PageFlow flow(layout, page);
+    const Typesetter typesetter;
+    PageFlow flow(layout, typesetter, page);
     flow.newPage();
     LayOutHeader(flow, sheet);
     LayOutProblems(flow, sheet);
     if (sheet.options.answers) {
         LayOutAnswers(flow, sheet);
     }
-    AddFooters(layout, sheet, page);
+    AddFooters(layout, flow, sheet, page);
     return layout;
 }
 

@@ -17,8 +17,8 @@ constexpr std::array kAcceptedSquares = {121, 144, 169, 196, 225};
 
 bool IsFactorAccepted(int r1, int r2) {
     const int c = r1 * r2;
-    if (std::abs(r1) == std::abs(r2) &&
-        std::ranges::find(kAcceptedSquares, std::abs(c)) != kAcceptedSquares.end()) {
+    if (std::abs(r1) == std::abs(r2) && std::find(kAcceptedSquares.begin(), kAcceptedSquares.end(),
+                                                  std::abs(c)) != kAcceptedSquares.end()) {
         return true;
     }
     const bool bothZero = r1 == 0 && r2 == 0;

@@ -69,9 +69,11 @@ int RunWindow(int argc, char* argv[]) {
 // With arguments, a command that writes one sheet and never opens a window, so that a script or
 // an ssh session that forgets -o gets a complaint instead of waiting on a screen it cannot see.
 int RunCommand(int argc, char* argv[]) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // Writing a sheet needs fonts but no screen: the offscreen platform works over ssh and in
-    // scripts, with no X or Wayland server.
+    // scripts, with no X or Wayland server. Windows and macOS need no server for their own.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     qtMessageHandler = qInstallMessageHandler(QuietRuntimeFolderWarning);
     QGuiApplication app(argc, argv);
     NameProgram();

@@ -4,14 +4,16 @@
 #include <QSaveFile>
 #include <cstdio>
 
+#include "latex_writer.h"
 #include "pdf_output.h"
 #include "text_writer.h"
 
 namespace kalvenor {
 namespace {
 
-QByteArray TextOf(const sheets::Sheet& sheet, SheetFormat /*format*/) {
-    return QByteArray::fromStdString(sheets::SheetText(sheet));
+QByteArray TextOf(const sheets::Sheet& sheet, SheetFormat format) {
+    return QByteArray::fromStdString(format == SheetFormat::Tex ? sheets::SheetLatex(sheet)
+                                                                : sheets::SheetText(sheet));
 }
 
 std::optional<QString> WriteToStandardOutput(const sheets::Sheet& sheet, SheetFormat format) {

@@ -88,6 +88,14 @@ std::optional<SheetFormat> FormatNamed(const QString& name) {
     return std::nullopt;
 }
 
+// Qt's usage line names the program by the path it was started with.
+QString HelpText(const QCommandLineParser& parser) {
+    QStringList lines = parser.helpText().split(QLatin1Char('\n'));
+    lines.first() =
+        QStringLiteral("Usage: %1 [options] -o FILE").arg(QCoreApplication::applicationName());
+    return lines.join(QLatin1Char('\n'));
+}
+
 // The parser's own messages are English sentences of its own; the option is named here instead.
 ParsedArguments ParserMistake(const QCommandLineParser& parser) {
     const QStringList unknown = parser.unknownOptionNames();
@@ -189,7 +197,7 @@ ParsedArguments ParseSheetArguments(const QStringList& arguments) {
         return ParserMistake(parser);
     }
     if (parser.isSet(help)) {
-        return {std::nullopt, {0, parser.helpText()}};
+        return {std::nullopt, {0, HelpText(parser)}};
     }
     if (parser.isSet(version)) {
         return {std::nullopt,
@@ -201,7 +209,7 @@ ParsedArguments ParseSheetArguments(const QStringList& arguments) {
                        QStringLiteral("unexpected argument; the file to write follows -o"));
     }
     if (arguments.size() <= 1) {
-        return {std::nullopt, {kUsageStatus, parser.helpText()}};
+        return {std::nullopt, {kUsageStatus, HelpText(parser)}};
     }
     if (!parser.isSet(options.output)) {
         return Mistake(QStringLiteral("-o"),

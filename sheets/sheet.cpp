@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 #include "sheet_problem.h"
 #include "sheet_source.h"
@@ -16,7 +17,23 @@ std::vector<int> BlockSizes(int count, int blocks) {
     return sizes;
 }
 
+namespace {
+
+// The command line checks what a user typed; this guards the model against a caller that did not.
+void RequireValid(const SheetOptions& options) {
+    const bool kindsValid =
+        !options.modes.empty() && std::all_of(options.modes.begin(), options.modes.end(),
+                                              [](int m) { return m >= 1 && m <= 4; });
+    if (!kindsValid || options.count < 1 || options.count > 100 || options.number < 1 ||
+        options.number > 999999) {
+        throw std::invalid_argument("sheet options out of range");
+    }
+}
+
+}  // namespace
+
 Sheet MakeSheet(const SheetOptions& options) {
+    RequireValid(options);
     Sheet sheet{.options = options, .problems = {}};
     SheetSource source(options.number);
     // The question line stands for the equation: two draws that give the same one are the same
@@ -27,7 +44,7 @@ Sheet MakeSheet(const SheetOptions& options) {
     for (std::size_t block = 0; block < sizes.size(); ++block) {
         for (int i = 0; i < sizes[block];) {
             SheetProblem problem = DrawProblem(options.modes[block], source);
-            if (std::ranges::find(seen, problem.question) == seen.end()) {
+            if (std::find(seen.begin(), seen.end(), problem.question) == seen.end()) {
                 seen.push_back(problem.question);
                 sheet.problems.push_back(std::move(problem));
                 ++i;

@@ -33,6 +33,15 @@ using MathLine = std::vector<MathPiece>;
 
 enum class Paper { A4, B5 };
 
+// B5 is the JIS size Japanese schools use (182 × 257 mm), not ISO B5 (176 × 250 mm).
+struct PaperSize {
+    int widthMm;
+    int heightMm;
+};
+constexpr PaperSize SizeOf(Paper paper) {
+    return paper == Paper::B5 ? PaperSize{182, 257} : PaperSize{210, 297};
+}
+
 struct SheetOptions {
     std::vector<int> modes{1};  // the kinds, 1 … 4, in the order their blocks appear
     int count = 20;             // 1 … 100 problems
@@ -66,7 +75,8 @@ inline constexpr char kScoreBox[] = "　　点";
 inline constexpr char kInstruction[] = "次の２次方程式を解きなさい。";
 inline constexpr char kAnswerHeading[] = "解答";
 
-// Validated options in; the same options always give the same sheet.
+// The same options always give the same sheet. Options outside their ranges throw
+// std::invalid_argument.
 Sheet MakeSheet(const SheetOptions& options);
 
 // How many problems each of `blocks` blocks holds: as even as can be, the first blocks taking what

@@ -20,10 +20,13 @@ root=$stage/usr
 
 expected=(
     bin/kalvenor-drill
+    bin/kalvenor-sheet
+    share/man/man1/kalvenor-drill.1.gz
+    share/man/man1/kalvenor-sheet.1.gz
+    share/doc/kalvenor-drill/changelog.Debian.gz
     share/applications/$app_id.desktop
     share/metainfo/$app_id.metainfo.xml
     share/doc/kalvenor-drill/copyright
-    bin/kalvenor-sheet
     share/applications/$sheet_app_id.desktop
     share/metainfo/$sheet_app_id.metainfo.xml
 )

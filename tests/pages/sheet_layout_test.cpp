@@ -28,11 +28,12 @@ sheets::SheetOptions Options(std::vector<int> modes, int count, sheets::Paper pa
 }
 
 // The ink of a line of text or mathematics: its advance, from ascent to descent.
-QRectF InkBox(const PageItem& item) {
+QRectF InkBox(const Typesetter& typesetter, const PageItem& item) {
     const TextRole role = item.kind == PageItem::Kind::Math ? TextRole::Math : item.role;
-    const QFontMetricsF metrics(PageFont(role));
-    const qreal width =
-        item.kind == PageItem::Kind::Math ? MathWidth(item.math) : TextWidth(item.role, item.text);
+    const QFontMetricsF& metrics = typesetter.metrics(role);
+    const qreal width = item.kind == PageItem::Kind::Math
+                            ? typesetter.mathWidth(item.math)
+                            : typesetter.textWidth(item.role, item.text);
     return {item.baseline.x(), item.baseline.y() - metrics.ascent(), width,
             metrics.ascent() + metrics.descent()};
 }
@@ -82,6 +83,7 @@ void SheetLayoutTest::pagesHoldEverythingApart() {
         QRectF(QPointF(), layout.pageSize.size(QPageSize::Point))
             .adjusted(kPrintableMargin, kPrintableMargin, -kPrintableMargin, -kPrintableMargin);
 
+    const Typesetter typesetter;
     QStringList numbers;
     for (std::size_t page = 0; page < layout.pages.size(); ++page) {
         std::vector<QRectF> inked;
@@ -89,7 +91,7 @@ void SheetLayoutTest::pagesHoldEverythingApart() {
             if (!IsWriting(item)) {
                 continue;
             }
-            const QRectF ink = InkBox(item);
+            const QRectF ink = InkBox(typesetter, item);
             QVERIFY2(
                 printable.contains(ink),
                 qPrintable(
@@ -148,13 +150,16 @@ void SheetLayoutTest::pageCount() {
     }
 }
 
+// A printer is asked for the paper by name: A4, or the JIS B5 of Japanese schools.
 void SheetLayoutTest::paperSize() {
     sheets::SheetOptions options;
-    QCOMPARE(LayOutSheet(sheets::MakeSheet(options)).pageSize.size(QPageSize::Millimeter),
-             QSizeF(210, 297));
+    QPageSize size = LayOutSheet(sheets::MakeSheet(options)).pageSize;
+    QCOMPARE(size.id(), QPageSize::A4);
+    QCOMPARE(size.size(QPageSize::Millimeter), QSizeF(210, 297));
     options.paper = sheets::Paper::B5;
-    QCOMPARE(LayOutSheet(sheets::MakeSheet(options)).pageSize.size(QPageSize::Millimeter),
-             QSizeF(182, 257));
+    size = LayOutSheet(sheets::MakeSheet(options)).pageSize;
+    QCOMPARE(size.id(), QPageSize::JisB5);
+    QCOMPARE(size.size(QPageSize::Millimeter), QSizeF(182, 257));
 }
 
 QTEST_MAIN(SheetLayoutTest)

@@ -212,6 +212,13 @@ void SheetCommandTest::formats_data() {
         << QStringList{QStringLiteral("--format"), QStringLiteral("pdf"), QStringLiteral("-o"),
                        QStringLiteral("sheet")}
         << "sheet" << QByteArray("%PDF-");
+    QTest::newRow("LaTeX by extension")
+        << QStringList{QStringLiteral("-o"), QStringLiteral("s.tex")} << "s.tex"
+        << QByteArray("\\documentclass");
+    QTest::newRow("LaTeX to standard output")
+        << QStringList{QStringLiteral("--format"), QStringLiteral("tex"), QStringLiteral("-o"),
+                       QStringLiteral("-")}
+        << "" << QByteArray("\\documentclass");
     QTest::newRow("text to standard output")
         << QStringList{QStringLiteral("--format"), QStringLiteral("txt"), QStringLiteral("-o"),
                        QStringLiteral("-")}

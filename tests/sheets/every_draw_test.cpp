@@ -42,7 +42,7 @@ std::vector<std::string> StepTexts(const SheetProblem& problem) {
 testing::AssertionResult AnswersAlike(const DrillProblem& window, const std::string& sheetAnswer) {
     if (const auto windowRoots = kalvenor::ReadIntegerAnswer(window.answer)) {
         std::vector<int> roots = {windowRoots->r1, windowRoots->r2};
-        std::ranges::sort(roots);
+        std::sort(roots.begin(), roots.end());
         roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
         if (ReadIntegerRoots(sheetAnswer) == roots) {
             return testing::AssertionSuccess();

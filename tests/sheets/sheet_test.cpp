@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,18 @@ TEST(MakeSheetTest, AnotherNumberGivesAnotherSheet) {
     for (std::uint32_t number : {2u, 3u, 4242u, 999999u}) {
         EXPECT_NE(MakeSheet(Options({1, 2, 3, 4}, 20, number)).problems, first) << number;
     }
+}
+
+TEST(MakeSheetTest, RefusesOptionsOutOfRange) {
+    const std::vector<SheetOptions> wrong = {
+        Options({}, 20, 1),   Options({0}, 20, 1), Options({1, 5}, 20, 1),    Options({1}, 0, 1),
+        Options({1}, 101, 1), Options({1}, 20, 0), Options({1}, 20, 1000000),
+    };
+    for (const SheetOptions& options : wrong) {
+        EXPECT_THROW(MakeSheet(options), std::invalid_argument);
+    }
+    EXPECT_NO_THROW(MakeSheet(Options({4}, 100, 999999)));
+    EXPECT_NO_THROW(MakeSheet(Options({1}, 1, 1)));
 }
 
 struct NumberCase {
