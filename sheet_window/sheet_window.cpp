@@ -152,7 +152,7 @@ QWidget* SheetWindow::makeOutputs() {
 
     auto* print = makeButton(Utf8("印刷…"), "print");
     auto* save = makeButton(Utf8("PDFに保存…"), "savePdf");
-    auto* copy = makeButton(Utf8("テキストをコピー"), "copyText");
+    auto* copy = makeButton(Utf8("テキストをコピー(&C)"), "copyText");
     connect(print, &QPushButton::clicked, this, &SheetWindow::printSheet);
     connect(save, &QPushButton::clicked, this, &SheetWindow::saveAsPdf);
     connect(copy, &QPushButton::clicked, this, &SheetWindow::copyText);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The worksheet window as a teacher meets it: kalvenor-sheet started with no arguments, as the
 # menu starts it, on a private X server (run inside xvfb-run). Checks the window's caption and
-# class, keeps a screenshot of it, then saves a PDF with Ctrl+S through the save dialog and reads
-# the sheet's text back from it.
+# class, keeps a screenshot of it, saves a PDF with Ctrl+S through the save dialog and reads the
+# sheet's text back from it, then copies the sheet as text with Alt+C and reads the X clipboard
+# as another program would.
 #
 #     sheet_window_screen.sh PROGRAM WORK-DIR [SCREENSHOT-DIR]
 set -euo pipefail
@@ -61,3 +62,17 @@ for expected in '２次方程式' '次の２次方程式を解きなさい。' '
 done
 kill -0 "$pid" || fail "the program ended after saving"
 echo "saved and read back: $pdf"
+
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+c
+copied=
+for _ in $(seq 50); do
+    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) && [[ -n $copied ]] && break
+    sleep 0.1
+done
+number=$(grep -o 'No\. [0-9]\{6\}' <<<"$text" | head -1)
+[[ $(head -1 <<<"$copied") == "２次方程式　練習プリント　$number" ]] ||
+    fail "the clipboard starts '$(head -1 <<<"$copied")', not the title with $number"
+grep -qx '解答' <<<"$copied" || fail "the copied text has no answer heading"
+[[ $(grep -c '^(20) ' <<<"$copied") == 2 ]] || fail "the copied text lacks problem and answer (20)"
+echo "copied text read from the X clipboard"

@@ -124,7 +124,7 @@ void SheetWindowTest::controlsCarryTheirJapaneseTexts_data() {
     QTest::newRow("new number") << "newNumber" << Utf8("新しい番号(R)");
     QTest::newRow("print") << "print" << Utf8("印刷…");
     QTest::newRow("save") << "savePdf" << Utf8("PDFに保存…");
-    QTest::newRow("copy") << "copyText" << Utf8("テキストをコピー");
+    QTest::newRow("copy") << "copyText" << Utf8("テキストをコピー(C)");
 }
 
 void SheetWindowTest::controlsCarryTheirJapaneseTexts() {
@@ -358,8 +358,9 @@ void SheetWindowTest::brokenOrForeignSettingsAreIgnored_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<sheets::SheetOptions>("expected");
     const sheets::SheetOptions defaults;
-    QTest::newRow("binary garbage")
-        << QByteArray("\x00\xff\xfe[sheet\x00]\n\x01\x02=\x03\n\xc3\x28 count=5", 31) << defaults;
+    // Nul bytes, stray control bytes and invalid UTF-8 around something like a section.
+    static constexpr char kGarbage[] = "\x00\xff\xfe[sheet\x00]\n\x01\x02=\x03\n\xc3\x28 count=5";
+    QTest::newRow("binary garbage") << QByteArray(kGarbage, sizeof kGarbage - 1) << defaults;
     QTest::newRow("unclosed section") << QByteArray("[sheet\ncount=30\n") << defaults;
     QTest::newRow("another program's settings")
         << QByteArray("[General]\ngeometry=@ByteArray(\\x1\\xd9\\xd0)\n[recent]\nfiles=a, b\n")
