@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <limits>
 #include <span>
 
 #include "typesetter.h"
@@ -91,6 +92,7 @@ class PageFlow {
     qreal mathWidth(const MathLine& line) const { return typesetter_.mathWidth(line); }
 
     void advance(qreal height) { y_ += height; }
+    bool atTop() const { return y_ == kTopMargin; }
     void add(PageItem item) { layout_.pages.back().items.push_back(std::move(item)); }
     void newPage() {
         layout_.pages.emplace_back();
@@ -143,33 +145,29 @@ qreal LabelWidth(const PageFlow& flow, const Sheet& sheet) {
     return widest + kNumberGap;
 }
 
-// The problems go in rows of two, left then right; each row keeps the room below its equations
-// for working, shared out evenly on a page and never less than kMinProblemRow.
+// The problems are numbered down the left column of a page, then down the right, as the LaTeX
+// sheet sets them. Each keeps the room below its equation for working, shared out evenly on a
+// page and never less than kMinProblemRow.
 void LayOutProblems(PageFlow& flow, const Sheet& sheet) {
     const int count = static_cast<int>(sheet.problems.size());
-    const int rows = (count + 1) / 2;
     const qreal labelWidth = LabelWidth(flow, sheet);
-    int row = 0;
-    while (row < rows) {
+    for (int first = 0; first < count;) {
         if (flow.room() < kMinProblemRow) {
             flow.newPage();
         }
         const int fit = std::max(1, static_cast<int>(flow.room() / kMinProblemRow));
-        const int onPage = std::min(fit, rows - row);
-        const qreal rowHeight = std::min(kMaxProblemRow, flow.room() / onPage);
-        for (int i = 0; i < onPage; ++i, ++row) {
-            const qreal baseline = flow.y() + flow.ascent(TextRole::Math);
-            for (int column = 0; column < 2; ++column) {
-                const int index = 2 * row + column;
-                if (index >= count) {
-                    break;
-                }
-                const qreal x = flow.columnLeft(column);
-                flow.add(TextItem(TextRole::Body, {x, baseline}, ProblemLabel(index)));
-                flow.add(MathItem({x + labelWidth, baseline}, sheet.problems[index].question));
-            }
-            flow.advance(rowHeight);
+        const int onPage = std::min(2 * fit, count - first);
+        const int rows = (onPage + 1) / 2;
+        const qreal rowHeight = std::min(kMaxProblemRow, flow.room() / rows);
+        for (int i = 0; i < onPage; ++i) {
+            const int index = first + i;
+            const qreal x = flow.columnLeft(i / rows);
+            const qreal baseline = flow.y() + (i % rows) * rowHeight + flow.ascent(TextRole::Math);
+            flow.add(TextItem(TextRole::Body, {x, baseline}, ProblemLabel(index)));
+            flow.add(MathItem({x + labelWidth, baseline}, sheet.problems[index].question));
         }
+        flow.advance(rows * rowHeight);
+        first += onPage;
     }
 }
 
@@ -199,9 +197,9 @@ AnswerBlock MeasureAnswer(const PageFlow& flow, int index, const SheetProblem& p
     return block;
 }
 
-void PlaceAnswer(PageFlow& flow, const AnswerBlock& block, qreal x, qreal labelWidth) {
+void PlaceAnswer(PageFlow& flow, const AnswerBlock& block, qreal x, qreal top, qreal labelWidth) {
     const qreal line = AnswerLinePitch(flow);
-    qreal baseline = flow.y() + flow.ascent(TextRole::Math);
+    qreal baseline = top + flow.ascent(TextRole::Math);
     flow.add(TextItem(TextRole::Body, {x, baseline}, ProblemLabel(block.index)));
     flow.add(MathItem({x + labelWidth, baseline}, block.problem->answer));
     for (const MathLine& step : block.steps) {
@@ -216,8 +214,50 @@ void LayOutHeading(PageFlow& flow) {
     flow.advance(flow.lineHeight(TextRole::Heading) - flow.ascent(TextRole::Heading) + 12);
 }
 
-// Answers go two to a row, like the problems; an answer whose worked lines are too wide for a
-// column, or whose neighbour's are, takes the row alone.
+// The height of blocks [first, end) stacked in one column.
+qreal ColumnHeight(const std::vector<AnswerBlock>& blocks, std::size_t first, std::size_t end,
+                   qreal gap) {
+    qreal height = 0;
+    for (std::size_t i = first; i < end; ++i) {
+        height += blocks[i].height + (i > first ? gap : 0);
+    }
+    return height;
+}
+
+// How many of blocks [first, end) go into two columns no taller than `room`, the left filled
+// first.
+std::size_t FitInColumns(const std::vector<AnswerBlock>& blocks, std::size_t first, std::size_t end,
+                         qreal room, qreal gap) {
+    std::size_t split = first;
+    while (split < end && ColumnHeight(blocks, first, split + 1, gap) <= room) {
+        ++split;
+    }
+    std::size_t last = split;
+    while (last < end && ColumnHeight(blocks, split, last + 1, gap) <= room) {
+        ++last;
+    }
+    return last - first;
+}
+
+// Where the right column starts so that the two columns, both within `room`, come out as even
+// as they can, the left the taller one on a tie.
+std::size_t EvenSplit(const std::vector<AnswerBlock>& blocks, std::size_t first, std::size_t end,
+                      qreal room, qreal gap) {
+    std::size_t best = end;
+    qreal bestHeight = std::numeric_limits<qreal>::max();
+    for (std::size_t split = end + 1; split-- > first;) {
+        const qreal left = ColumnHeight(blocks, first, split, gap);
+        const qreal right = ColumnHeight(blocks, split, end, gap);
+        if (left <= room && right <= room && std::max(left, right) < bestHeight) {
+            best = split;
+            bestHeight = std::max(left, right);
+        }
+    }
+    return best;
+}
+
+// Answers are numbered down the left column, then down the right, like the problems; an answer
+// whose worked lines are too wide for a column takes the page's whole width between them.
 void LayOutAnswers(PageFlow& flow, const Sheet& sheet) {
     flow.newPage();
     LayOutHeading(flow);
@@ -227,22 +267,45 @@ void LayOutAnswers(PageFlow& flow, const Sheet& sheet) {
         blocks.push_back(MeasureAnswer(flow, static_cast<int>(i), sheet.problems[i],
                                        sheet.options.steps, labelWidth));
     }
-    const auto fits = [&](std::size_t i) { return blocks[i].width <= flow.columnWidth(); };
+    const qreal gap = sheet.options.steps ? kAnswerBlockGap : 0;
+    const auto narrow = [&](std::size_t i) { return blocks[i].width <= flow.columnWidth(); };
     for (std::size_t first = 0; first < blocks.size();) {
-        const bool pair = first + 1 < blocks.size() && fits(first) && fits(first + 1);
-        const std::size_t end = first + (pair ? 2 : 1);
-        qreal height = 0;
-        for (std::size_t i = first; i < end; ++i) {
-            height = std::max(height, blocks[i].height);
+        if (!narrow(first)) {
+            if (flow.room() < blocks[first].height && !flow.atTop()) {
+                flow.newPage();
+            }
+            PlaceAnswer(flow, blocks[first], flow.columnLeft(0), flow.y(), labelWidth);
+            flow.advance(blocks[first].height + gap);
+            ++first;
+            continue;
         }
-        if (flow.room() < height) {
+        std::size_t end = first;
+        while (end < blocks.size() && narrow(end)) {
+            ++end;
+        }
+        std::size_t fits = FitInColumns(blocks, first, end, flow.room(), gap);
+        if (fits == 0 && !flow.atTop()) {
+            flow.newPage();
+            continue;
+        }
+        fits = std::max<std::size_t>(fits, 1);
+        const std::size_t last = first + fits;
+        const std::size_t split = EvenSplit(blocks, first, last, flow.room(), gap);
+        for (int column = 0; column < 2; ++column) {
+            qreal top = flow.y();
+            for (std::size_t i = column == 0 ? first : split; i < (column == 0 ? split : last);
+                 ++i) {
+                PlaceAnswer(flow, blocks[i], flow.columnLeft(column), top, labelWidth);
+                top += blocks[i].height + gap;
+            }
+        }
+        flow.advance(std::max(ColumnHeight(blocks, first, split, gap),
+                              ColumnHeight(blocks, split, last, gap)) +
+                     gap);
+        first = last;
+        if (first < end) {
             flow.newPage();
         }
-        for (std::size_t i = first; i < end; ++i) {
-            PlaceAnswer(flow, blocks[i], flow.columnLeft(static_cast<int>(i - first)), labelWidth);
-        }
-        flow.advance(height + (blocks[first].steps.empty() ? 0 : kAnswerBlockGap));
-        first = end;
     }
 }
 

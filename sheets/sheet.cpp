@@ -38,14 +38,16 @@ Sheet MakeSheet(const SheetOptions& options) {
     SheetSource source(options.number);
     // The question line stands for the equation: two draws that give the same one are the same
     // problem, whichever order their roots came in.
-    std::vector<MathLine> seen;
+    const auto onSheet = [&sheet](const MathLine& question) {
+        return std::any_of(sheet.problems.begin(), sheet.problems.end(),
+                           [&question](const SheetProblem& p) { return p.question == question; });
+    };
     const std::vector<int> sizes =
         BlockSizes(options.count, static_cast<int>(options.modes.size()));
     for (std::size_t block = 0; block < sizes.size(); ++block) {
         for (int i = 0; i < sizes[block];) {
             SheetProblem problem = DrawProblem(options.modes[block], source);
-            if (std::find(seen.begin(), seen.end(), problem.question) == seen.end()) {
-                seen.push_back(problem.question);
+            if (!onSheet(problem.question)) {
                 sheet.problems.push_back(std::move(problem));
                 ++i;
             }

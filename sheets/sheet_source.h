@@ -8,10 +8,12 @@
 
 namespace kalvenor::sheets {
 
-// The random numbers of one sheet, decided by its number alone. std::mt19937_64 is fully
-// specified, but the standard library's distributions are not, so its output is taken to the
-// drill's grid here by rejection: every grid point is exactly as likely, on every platform, and
-// each kind of problem keeps the drill's exact distribution.
+// The random numbers of one sheet, decided by its number alone, in a way that must never change:
+// a std::mt19937_64 seeded with the sheet number, each of its 64-bit outputs taken to a grid point
+// k of the drill's grid by UniformBelow (rejection, then k = output mod grid size), and the unit
+// handed to the drill's draws being RandomSource::UnitAt(k). The engine is fully specified by the
+// standard, but the standard library's distributions are not; this mapping is exact, so every grid
+// point is equally likely on every platform and each kind keeps the drill's exact distribution.
 class SheetSource final : public UnitSource {
   public:
     explicit SheetSource(std::uint32_t number) : engine_(number) {}

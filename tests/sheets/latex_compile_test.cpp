@@ -41,10 +41,9 @@ std::string Squeezed(std::string text) {
 class LatexCompileTest : public testing::Test {
   protected:
     void SetUp() override {
-        directory_ =
-            fs::temp_directory_path() /
-            ("kalvenor-latex-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A folder of this build's own, so that builds compiling at the same time stay apart.
+        directory_ = fs::path(KALVENOR_LATEX_WORK_DIR) /
+                     testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(directory_);
         fs::create_directories(directory_);
     }
