@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
+#include <vector>
 
 #include "pdf_output.h"
 #include "pdf_reader.h"
@@ -67,17 +69,44 @@ int InkedPixels(const QImage& image) {
     return inked;
 }
 
-// Pixels that are ink on one page and paper on the other; smoothing differs, strokes do not.
-int DifferingPixels(const QImage& a, const QImage& b) {
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const uchar* lineA = a.constScanLine(y);
-        const uchar* lineB = b.constScanLine(y);
-        for (int x = 0; x < a.width(); ++x) {
-            differing += std::abs(int(lineA[x]) - int(lineB[x])) > 128 ? 1 : 0;
+// The grey of each 3 × 3 block of pixels. Ghostscript sets the printed glyphs a shade lighter
+// and thinner than Qt does; at this coarseness that evens out, while a different digit or line
+// still shows.
+std::vector<int> Blocks(const QImage& image) {
+    constexpr int kBlock = 3;
+    std::vector<int> blocks;
+    for (int top = 0; top + kBlock <= image.height(); top += kBlock) {
+        for (int left = 0; left + kBlock <= image.width(); left += kBlock) {
+            int sum = 0;
+            for (int y = top; y < top + kBlock; ++y) {
+                const uchar* line = image.constScanLine(y);
+                sum = std::accumulate(line + left, line + left + kBlock, sum);
+            }
+            blocks.push_back(sum / (kBlock * kBlock));
         }
     }
+    return blocks;
+}
+
+// How many blocks of two pages of the same size differ by more than a quarter of the grey range.
+int DifferingBlocks(const QImage& a, const QImage& b) {
+    const std::vector<int> blocksA = Blocks(a);
+    const std::vector<int> blocksB = Blocks(b);
+    int differing = 0;
+    for (std::size_t i = 0; i < blocksA.size(); ++i) {
+        differing += std::abs(blocksA[i] - blocksB[i]) > 64 ? 1 : 0;
+    }
     return differing;
+}
+
+// More differing blocks than this and the pages do not show the same sheet. Measured on A4 at
+// 72 dpi: a printed page differs from its PDF in a few dozen blocks, a sheet with another number
+// in several hundred.
+constexpr int kSamePageLimit = 150;
+
+QString WritePdf(const sheets::Sheet& sheet, const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && pages::WriteSheetPdf(sheet, file) ? path : QString();
 }
 
 }  // namespace
@@ -95,7 +124,7 @@ class SheetPrintTest : public QObject {
         }
     }
     void printDialogOffersTheSystemsPrinter();
-    void printedPagesCarryTheSheetsText();
+    void printedPagesShowTheSheet();
 
   private:
     bool queueRunning_;
@@ -114,7 +143,11 @@ void SheetPrintTest::printDialogOffersTheSystemsPrinter() {
     QVERIFY2(offered.startsWith(QLatin1String("kalvenor-test-")), qPrintable(offered));
 }
 
-void SheetPrintTest::printedPagesCarryTheSheetsText() {
+// cups-pdf turns the job into PostScript and back into PDF with Ghostscript, which keeps the look
+// but drops the Unicode names of Qt's embedded fonts (pdftotext gives private-use characters for
+// any PDF sent this way, not only ours), so the printed pages are compared with the sheet's own
+// PDF as a reader sees them: page for page, as images.
+void SheetPrintTest::printedPagesShowTheSheet() {
     SheetWindowFixture f(4242);
     for (int mode : {2, 3, 4}) {
         f.kind(mode)->setChecked(true);
@@ -130,12 +163,14 @@ void SheetPrintTest::printedPagesCarryTheSheetsText() {
     QTRY_VERIFY_WITH_TIMEOUT(PrintedPdfs().size() == 1 && QueueIsEmpty(), 90000);
     const QString printed = PrintSystemFolder() + QStringLiteral("/out/") + PrintedPdfs().first();
 
-    const QString written = f.folder.filePath(QStringLiteral("written.pdf"));
-    {
-        QFile file(written);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(pages::WriteSheetPdf(sheet, file));
-    }
+    const QString written = WritePdf(sheet, f.folder.filePath(QStringLiteral("written.pdf")));
+    QVERIFY(!written.isEmpty());
+    sheets::SheetOptions otherNumber = sheet.options;
+    otherNumber.number += 1;
+    const QString other =
+        WritePdf(sheets::MakeSheet(otherNumber), f.folder.filePath(QStringLiteral("other.pdf")));
+    QVERIFY(!other.isEmpty());
+
     const QString pages = PdfInfo(written, QStringLiteral("Pages"));
     QCOMPARE(pages, QStringLiteral("2"));
     QCOMPARE(PdfInfo(printed, QStringLiteral("Pages")), pages);
@@ -145,10 +180,14 @@ void SheetPrintTest::printedPagesCarryTheSheetsText() {
         QVERIFY(!sent.isNull() && !came.isNull());
         QCOMPARE(came.size(), sent.size());
         QVERIFY(InkedPixels(sent) > 2000);
-        QVERIFY2(DifferingPixels(sent, came) < sent.width() * sent.height() / 200,
-                 qPrintable(QStringLiteral("page %1: %2 pixels differ")
-                                .arg(page)
-                                .arg(DifferingPixels(sent, came))));
+        const int differing = DifferingBlocks(sent, came);
+        QVERIFY2(differing < kSamePageLimit,
+                 qPrintable(QStringLiteral("page %1: %2 blocks differ").arg(page).arg(differing)));
+        // The comparison tells sheets apart: another sheet number's page is not the same.
+        const int otherDiffering = DifferingBlocks(sent, PageImage(other, page));
+        qInfo("page %d: %d blocks differ from the sheet's PDF, %d from another sheet's", page,
+              differing, otherDiffering);
+        QVERIFY(otherDiffering > kSamePageLimit);
     }
 }
 
