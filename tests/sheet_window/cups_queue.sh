@@ -79,10 +79,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 export CUPS_SERVER=$dir/cups.sock
-# cups-pdf takes PostScript, and turns it back into PDF with Ghostscript. Poppler's pdftops, the
-# usual converter, leaves the fonts without the Unicode names that a reader extracts text by;
-# Ghostscript's own PostScript carries them through.
-/usr/sbin/lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
-    -o pdftops-renderer-default=gs
+# The queue as printer-driver-cups-pdf sets it up: PostScript in, PDF out through Ghostscript.
+/usr/sbin/lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 /usr/sbin/lpadmin -d "$queue"
 echo "$CUPS_SERVER"
