@@ -1,22 +1,30 @@
 #include "form1.h"
 
+#include <QEvent>
 #include <QLabel>
-#include <QStyle>
 
+#include "app_identity.h"
 #include "drill_button.h"
 #include "label_font.h"
 #include "layout.h"
+#include "panel_label.h"
 #include "picture.h"
 
 namespace kalvenor {
 namespace {
 
-const QString kCaption = QStringLiteral("☆Kalvenor☆　　　２次方程式のドリル");
-
-// The window's look is fixed: it starts from the style's own light palette so that a dark
-// desktop theme changes neither the green window, the yellow panel nor the dark text on it.
-QPalette WindowPalette(const QStyle& style) {
-    QPalette palette = style.standardPalette();
+// The window's look is fixed, so its colours are its own: the light grey controls Qt draws by
+// default, which a desktop's colour scheme would otherwise replace (a dark GTK theme reaches
+// even a program that ignores the desktop's settings, through the style's standard palette).
+QPalette WindowPalette() {
+    const QColor grey(239, 239, 239);
+    const QColor dark = grey.darker(150);
+    const QColor mid = grey.darker(130);
+    QPalette palette(Qt::black, grey, grey.lighter(150), dark, mid, Qt::black, Qt::white);
+    palette.setColor(QPalette::Midlight, mid.lighter(110));
+    palette.setColor(QPalette::Shadow, dark.darker(135));
+    palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Window, layout::kWindowGreen);
     return palette;
 }
@@ -27,11 +35,11 @@ QPalette PanelPalette(QPalette palette) {
     return palette;
 }
 
-// The sizes a title bar or task switcher asks for; the launcher's larger icons come from the
-// installed icon theme, and sending them all to the window system would slow the start.
+// Only the sizes a title bar or task switcher asks for: sending the launcher's larger ones to the
+// window system as well would slow the start.
 QIcon WindowIcon() {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64}) {
+    for (int size : identity::kWindowIconSizes) {
         icon.addPixmap(LoadArtwork(QStringLiteral(":/icons/%1.png").arg(size)));
     }
     return icon;
@@ -44,16 +52,18 @@ Form1::Form1(DrillController::RandomSeeder seeder, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       controller_(*this, clipboard_, std::move(seeder)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kCaption);
+    setWindowTitle(QString::fromUtf8(identity::kCaption));
     setWindowIcon(WindowIcon());
-    setPalette(WindowPalette(*style()));
+    setPalette(WindowPalette());
     setAutoFillBackground(true);
     setFixedSize(layout::kClientSize);
 
     // Created bottom to top: the panel lies under the question and the answer.
-    label1_ = MakePanelLabel("Label1", layout::kPanel, Qt::AlignLeft | Qt::AlignTop);
-    label2_ = MakePanelLabel("Label2", layout::kQuestion, Qt::AlignLeft | Qt::AlignTop);
-    label3_ = MakePanelLabel("Label3", layout::kAnswer, Qt::AlignHCenter | Qt::AlignTop);
+    // Finding the size that fits draws sample lines, so it is done once for the three labels.
+    const QFont panelFont = LabelFont();
+    label1_ = MakePanelLabel("Label1", layout::kPanel, panelFont, Qt::AlignLeft | Qt::AlignTop);
+    label2_ = MakePanelLabel("Label2", layout::kQuestion, panelFont, Qt::AlignLeft | Qt::AlignTop);
+    label3_ = MakePanelLabel("Label3", layout::kAnswer, panelFont, Qt::AlignHCenter | Qt::AlignTop);
     image2_ = MakePicture("Image2", layout::kTitle, QStringLiteral(":/pictures/title"));
     image1_ = MakePicture("Image1", layout::kFooter, QStringLiteral(":/pictures/footer"));
     command1_ = MakeButton("Command1", layout::kModeButton, QStringLiteral("mode【1】"),
@@ -70,24 +80,32 @@ Form1::Form1(DrillController::RandomSeeder seeder, QWidget* parent)
     controller_.StartDrill();
 }
 
+void Form1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The focus frame shows from the start, as it does once the keyboard has moved the focus:
+    // Enter already acts on the focused button, and a keyboard user should see which. Qt clears
+    // the flag whenever the window becomes active, so it is set again then.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        update();
+    }
+}
+
 DrillButton* Form1::MakeButton(const char* name, const QRect& geometry, const QString& caption,
                                void (Form1::*command)()) {
     auto* button = new DrillButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
+    button->setFont(ButtonFont());
     connect(button, &QPushButton::clicked, this, command);
     return button;
 }
 
-QLabel* Form1::MakePanelLabel(const char* name, const QRect& geometry, Qt::Alignment alignment) {
-    auto* label = new QLabel(this);
+QLabel* Form1::MakePanelLabel(const char* name, const QRect& geometry, const QFont& font,
+                              Qt::Alignment alignment) {
+    auto* label = new PanelLabel(geometry, font, alignment, this);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFont(LabelFont());
     label->setPalette(PanelPalette(palette()));
-    label->setAutoFillBackground(true);
-    label->setAlignment(alignment);
-    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

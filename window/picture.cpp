@@ -2,7 +2,9 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace kalvenor {
 namespace {
@@ -12,17 +14,21 @@ struct Scale {
     const char* suffix;
 };
 
-// From the largest down; a screen between two scales gets the nearer one, drawn at the logical
-// size.
-constexpr Scale kScales[] = {{2.0, "@2x.png"}, {1.5, "@1.5x.png"}, {1.0, ".png"}};
+// The scales the artwork is drawn for, the usual steps of desktop display scaling, from the
+// largest down.
+constexpr Scale kScales[] = {{2.0, "@2x.png"},
+                             {1.75, "@1.75x.png"},
+                             {1.5, "@1.5x.png"},
+                             {1.25, "@1.25x.png"},
+                             {1.0, ".png"}};
 
+// A screen between two scales gets the nearer one, drawn at the logical size; on a tie the first
+// found, the larger, as shrinking loses less than enlarging.
 const Scale& ScaleFor(qreal devicePixelRatio) {
-    for (const Scale& scale : kScales) {
-        if (devicePixelRatio > scale.ratio - 0.25) {
-            return scale;
-        }
-    }
-    return kScales[std::size(kScales) - 1];
+    return *std::min_element(
+        std::begin(kScales), std::end(kScales), [devicePixelRatio](const Scale& a, const Scale& b) {
+            return std::abs(a.ratio - devicePixelRatio) < std::abs(b.ratio - devicePixelRatio);
+        });
 }
 
 }  // namespace
@@ -48,16 +54,13 @@ const QPixmap& Picture::PixmapFor(qreal devicePixelRatio) {
 }
 
 void Picture::paintEvent(QPaintEvent*) {
-    const qreal ratio = devicePixelRatioF();
-    const QPixmap& pixmap = PixmapFor(ratio);
+    const QPixmap& pixmap = PixmapFor(devicePixelRatioF());
     QPainter painter(this);
+    // Smoothing serves only screens between the drawn scales. At a drawn scale the pixmap maps one
+    // to one, and Qt copies it to whole device pixels even where the widget's place falls between
+    // two, as at 125 %, so it stays crisp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // At 150 % a whole logical position can fall between two device pixels. Start the picture on
-    // the device pixel the widget itself is rounded to, so that its pixels map one to one.
-    const QPointF device = mapTo(window(), QPointF(0, 0)) * ratio;
-    const QPointF offset(std::round(device.x()) - device.x(), std::round(device.y()) - device.y());
-    painter.drawPixmap(QRectF(offset / ratio, pixmap.deviceIndependentSize()), pixmap,
-                       QRectF(pixmap.rect()));
+    painter.drawPixmap(QPointF(0, 0), pixmap);
 }
 
 }  // namespace kalvenor

@@ -3,14 +3,15 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QStyle>
 
 #include "first_paint.h"
 #include "form1.h"
-#include "label_font.h"
 
 int main(int argc, char* argv[]) {
+    QApplication::setDesktopSettingsAware(false);
     QApplication app(argc, argv);
-    kalvenor::SubstituteJapaneseGothic();
+    QApplication::setStyle(QStringLiteral("fusion"));
     kalvenor::Form1 form;
     new kalvenor::bench::QuitAfterFirstPaint(form.findChild<QLabel*>(QStringLiteral("Label3")));
     form.show();

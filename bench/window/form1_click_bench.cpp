@@ -10,7 +10,6 @@
 #include <QWindow>
 
 #include "form1.h"
-#include "label_font.h"
 
 namespace {
 
@@ -84,7 +83,6 @@ void PressAndRepaintWindow(benchmark::State& state, ShownDrill* drill) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    kalvenor::SubstituteJapaneseGothic();
     benchmark::Initialize(&argc, argv);
 
     ShownDrill drill;

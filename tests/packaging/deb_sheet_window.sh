@@ -4,13 +4,12 @@
 # line names the way the menu does, with no arguments. The window's own check (caption, class,
 # a PDF saved with Ctrl+S) then runs on it. Runs inside a private X server (xvfb-run).
 #
-#     deb_sheet_window.sh DEB-DIR WORK-DIR WINDOW-CHECK-SCRIPT
+#     deb_sheet_window.sh DEB-DIR WORK-DIR WINDOW-CHECK-SCRIPT APP-ID
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
 debs=("$1"/*.deb)
-work=$2 window_check=$3
-app_id=org.kalvenor.QuadraticSheet
+work=$2 window_check=$3 app_id=$4
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

@@ -11,8 +11,6 @@
 #include <QScreen>
 #include <QTest>
 
-#include "label_font.h"
-
 using namespace kalvenor;
 
 namespace {
@@ -24,11 +22,13 @@ bool IsDark(QRgb pixel) {
     return qGray(pixel) < 96;
 }
 
-// The screenshot is in device pixels; places are given in the window's logical pixels.
+// The screenshot is in device pixels; places are given in the window's logical pixels. At 125 %
+// an edge can fall inside a device pixel, which belongs to the side that holds its centre.
 QRect OnScreen(const QImage& shot, const QRect& logical) {
     const qreal ratio = shot.devicePixelRatio();
-    return QRect(qRound(logical.x() * ratio), qRound(logical.y() * ratio),
-                 qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+    const QPoint topLeft(qRound(logical.left() * ratio), qRound(logical.top() * ratio));
+    const QPoint end(qRound((logical.right() + 1) * ratio), qRound((logical.bottom() + 1) * ratio));
+    return QRect(topLeft, end - QPoint(1, 1));
 }
 
 QColor At(const QImage& shot, int x, int y) {
@@ -46,10 +46,13 @@ double Share(const QImage& shot, const QRect& logical, bool (*test)(QRgb)) {
     return double(hits) / (area.width() * area.height());
 }
 
-// The artwork file drawn for the screen's scale.
+// The artwork file drawn for exactly this scale: title.png, title@1.25x.png, title@2x.png, ...
 QImage ArtworkFor(const QString& base, qreal ratio) {
-    const char* suffix = ratio > 1.75 ? "@2x.png" : ratio > 1.25 ? "@1.5x.png" : ".png";
-    return QImage(base + QLatin1String(suffix)).convertToFormat(QImage::Format_RGB32);
+    const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+    QImage artwork =
+        QImage(base + suffix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    artwork.setDevicePixelRatio(ratio);
+    return artwork;
 }
 
 }  // namespace
@@ -60,8 +63,10 @@ class Form1ScreenTest : public QObject {
   private slots:
     void initTestCase();
     void windowLooksAsDrawn();
+    void picturesArePaintedPixelForPixel_data();
     void picturesArePaintedPixelForPixel();
-    void questionAndAnswerUseGlyphsOfTheirOwnFace();
+    void textsUseGlyphsOfAFaceTheWindowNames();
+    void focusFrameShowsFromTheStart();
     void anotherProgramPastesTheCopiedQuestion();
 
   private:
@@ -71,10 +76,14 @@ class Form1ScreenTest : public QObject {
 
 void Form1ScreenTest::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    SubstituteJapaneseGothic();
     form_ = std::make_unique<Form1>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    // There is no window manager to give the new window the focus, as a desktop would.
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    // Draw what becoming active changed before the first look.
+    QCoreApplication::processEvents();
     // The first frame is drawn after the window is mapped; keep grabbing until it shows.
     QTRY_VERIFY_WITH_TIMEOUT((shot_ = form_->screen()->grabWindow(form_->winId()).toImage(),
                               At(shot_, 343, 2) == QColor(128, 255, 128)),
@@ -98,33 +107,64 @@ void Form1ScreenTest::windowLooksAsDrawn() {
     }
 }
 
+void Form1ScreenTest::picturesArePaintedPixelForPixel_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("artwork");
+    QTest::newRow("title") << QStringLiteral("Image2") << QStringLiteral(":/pictures/title");
+    QTest::newRow("footer") << QStringLiteral("Image1") << QStringLiteral(":/pictures/footer");
+}
+
 void Form1ScreenTest::picturesArePaintedPixelForPixel() {
-    const qreal ratio = form_->devicePixelRatioF();
-    const struct {
-        const char* name;
-        const char* artwork;
-    } pictures[] = {{"Image2", ":/pictures/title"}, {"Image1", ":/pictures/footer"}};
-    for (const auto& picture : pictures) {
-        const QImage drawn = ArtworkFor(QLatin1String(picture.artwork), ratio);
-        const QRect place = form_->findChild<QWidget*>(QLatin1String(picture.name))->geometry();
-        const QImage shown = shot_.copy(QRect(OnScreen(shot_, place).topLeft(), drawn.size()))
-                                 .convertToFormat(QImage::Format_RGB32);
-        QVERIFY2(shown == drawn, picture.name);
+    QFETCH(QString, name);
+    QFETCH(QString, artwork);
+    // Every device pixel of the picture's place comes from the file drawn for this scale, from
+    // its top left on: a picture drawn for another scale and resized, or shifted by part of a
+    // pixel and blended, differs.
+    const QImage drawn = ArtworkFor(artwork, form_->devicePixelRatioF());
+    const QRect place = OnScreen(shot_, form_->findChild<QWidget*>(name)->geometry());
+    QVERIFY2(drawn.width() >= place.width() && drawn.height() >= place.height(),
+             "no picture drawn for this scale, or one too small");
+    const QImage shown = shot_.copy(place).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, drawn.copy(QRect(QPoint(0, 0), place.size())));
+}
+
+void Form1ScreenTest::textsUseGlyphsOfAFaceTheWindowNames() {
+    // A face found by fallback, or a character missing from the face, would change the look.
+    for (const char* name : {"Label2", "Label3", "Command1", "Command2", "Command3"}) {
+        const QWidget* control = form_->findChild<QWidget*>(QLatin1String(name));
+        const QString text = control->property("text").toString();
+        const QRawFont face = QRawFont::fromFont(control->font());
+        QVERIFY(face.isValid());
+        QVERIFY2(control->font().families().contains(face.familyName()),
+                 qPrintable(QStringLiteral("%1: %2").arg(name, face.familyName())));
+        for (const QChar ch : text) {
+            QVERIFY2(ch == u' ' || face.supportsCharacter(ch), qPrintable(text));
+        }
     }
 }
 
-void Form1ScreenTest::questionAndAnswerUseGlyphsOfTheirOwnFace() {
-    // A character missing from the face would fall back to another font or show as a box.
-    for (const char* name : {"Label2", "Label3"}) {
-        const QLabel* label = form_->findChild<QLabel*>(QLatin1String(name));
-        const QRawFont face = QRawFont::fromFont(label->font());
-        QVERIFY(face.isValid());
-        QVERIFY2(face.familyName().contains(QStringLiteral("Gothic"), Qt::CaseInsensitive),
-                 qPrintable(face.familyName()));
-        for (const QChar ch : label->text()) {
-            QVERIFY2(ch == u' ' || face.supportsCharacter(ch), qPrintable(label->text()));
-        }
-    }
+void Form1ScreenTest::focusFrameShowsFromTheStart() {
+    auto button = [&](const char* name) {
+        return form_->findChild<QPushButton*>(QLatin1String(name));
+    };
+    // Neighbouring buttons share a row of pixels, so each is judged by its own rows.
+    auto ownRows = [&](const char* name) {
+        return OnScreen(shot_, button(name)->geometry().adjusted(0, 1, 0, -1));
+    };
+    auto onScreen = [&](const char* name) {
+        return form_->screen()->grabWindow(form_->winId()).toImage().copy(ownRows(name));
+    };
+    auto atStart = [&](const char* name) { return shot_.copy(ownRows(name)); };
+    // Tab round to the question button, each step once it shows; the mode button losing its
+    // frame is drawn in the same pass as the question button taking it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY_WITH_TIMEOUT(onScreen("Command3") != atStart("Command3"), 5000);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY_WITH_TIMEOUT(onScreen("Command1") != atStart("Command1"), 5000);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY_WITH_TIMEOUT(onScreen("Command1") == atStart("Command1"), 5000);
+    QCOMPARE(QApplication::focusWidget(), button("Command2"));
+    QCOMPARE(onScreen("Command2"), atStart("Command2"));
 }
 
 void Form1ScreenTest::anotherProgramPastesTheCopiedQuestion() {
