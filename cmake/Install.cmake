@@ -37,4 +37,16 @@ else()
         RENAME copyright)
 endif()
 
+# The worksheet program's own menu entry, listing and icons beside the drill's.
+if(NOT (WIN32 OR APPLE))
+    install(FILES ${KALVENOR_SHEET_DESKTOP_FILE}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${KALVENOR_SHEET_METAINFO_FILE}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    foreach(size IN LISTS KALVENOR_DRILL_ICON_SIZES)
+        install(FILES ${KALVENOR_HICOLOR_DIR}/${size}x${size}/apps/${KALVENOR_SHEET_APP_ID}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
+endif()
+
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

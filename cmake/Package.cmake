@@ -32,5 +32,8 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # file the program asks fontconfig for, so no linker can see that it is needed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)
+# Qt's own save and print dialogs in the worksheet window speak Japanese with these; without
+# them they fall back to English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 include(CPack)

@@ -1,9 +1,14 @@
+#include <QApplication>
 #include <QGuiApplication>
+#include <QSettings>
 #include <cstdio>
 
+#include "qt_texts.h"
+#include "random_source.h"
 #include "sheet_output.h"
 #include "sheet_request.h"
 #include "sheet_source.h"
+#include "sheet_window.h"
 
 namespace {
 
@@ -24,9 +29,46 @@ void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-}  // namespace
+void NameProgram() {
+    QCoreApplication::setOrganizationName(QStringLiteral("kalvenor"));
+    QCoreApplication::setApplicationName(QStringLiteral("kalvenor-sheet"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KALVENOR_VERSION));
+}
 
-int main(int argc, char* argv[]) {
+// Whether there is a screen to open the window on. Over ssh or in a script there is none, and the
+// usage says more than Qt's failure to reach a display would.
+bool HasScreen() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) {
+        return true;
+    }
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+// Started from the desktop's menu, with no arguments: the worksheet window.
+int RunWindow(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    NameProgram();
+    QGuiApplication::setDesktopFileName(QStringLiteral(KALVENOR_SHEET_APP_ID));
+    kalvenor::UseJapaneseQtTexts();
+
+    auto numbers = kalvenor::RandomSource::SeededFromClock();
+    QSettings settings;
+    kalvenor::SheetWindow window(numbers, settings, [](const auto& sheet, const QString& path) {
+        return kalvenor::WriteSheet(sheet, kalvenor::SheetFormat::Pdf, path);
+    });
+    window.show();
+    return QApplication::exec();
+}
+
+// With arguments, a command that writes one sheet and never opens a window, so that a script or
+// an ssh session that forgets -o gets a complaint instead of waiting on a screen it cannot see.
+int RunCommand(int argc, char* argv[]) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // Writing a sheet needs fonts but no screen: the offscreen platform works over ssh and in
     // scripts, with no X or Wayland server. Windows and macOS need no server for their own.
@@ -34,8 +76,7 @@ int main(int argc, char* argv[]) {
 #endif
     qtMessageHandler = qInstallMessageHandler(QuietRuntimeFolderWarning);
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("kalvenor-sheet"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(KALVENOR_VERSION));
+    NameProgram();
 
     const kalvenor::ParsedArguments parsed =
         kalvenor::ParseSheetArguments(QGuiApplication::arguments());
@@ -59,4 +100,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    return argc <= 1 && HasScreen() ? RunWindow(argc, argv) : RunCommand(argc, argv);
 }

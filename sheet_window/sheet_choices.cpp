@@ -1,0 +1,109 @@
+#include "sheet_choices.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
+#include <optional>
+
+#include "random_source.h"
+
+namespace kalvenor {
+
+namespace {
+
+const QString kModesKey = QStringLiteral("sheet/kinds");
+const QString kCountKey = QStringLiteral("sheet/count");
+const QString kPaperKey = QStringLiteral("sheet/paper");
+const QString kTitleKey = QStringLiteral("sheet/title");
+const QString kAnswersKey = QStringLiteral("sheet/answers");
+const QString kStepsKey = QStringLiteral("sheet/steps");
+
+const QString kA4 = QStringLiteral("A4");
+const QString kB5 = QStringLiteral("B5");
+
+// Settings files are text that anyone may have edited, so each value is read as a string and
+// parsed strictly instead of trusting QVariant's lenient conversions ("12abc" is not 12).
+std::optional<int> ReadInt(const QSettings& settings, const QString& key) {
+    bool ok = false;
+    const int value = settings.value(key).toString().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<bool> ReadBool(const QSettings& settings, const QString& key) {
+    const QString text = settings.value(key).toString();
+    if (text == QLatin1String("true")) {
+        return true;
+    }
+    if (text == QLatin1String("false")) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+// "1,3": each kind once, 1 … 4, at least one; anything else is not ours.
+std::optional<std::vector<int>> ReadModes(const QSettings& settings) {
+    const QVariant value = settings.value(kModesKey);
+    const QStringList parts = value.typeId() == QMetaType::QStringList
+                                  ? value.toStringList()
+                                  : value.toString().split(QLatin1Char(','));
+    std::vector<int> modes;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int mode = part.trimmed().toInt(&ok);
+        if (!ok || mode < 1 || mode > 4 || std::ranges::find(modes, mode) != modes.end()) {
+            return std::nullopt;
+        }
+        modes.push_back(mode);
+    }
+    if (modes.empty()) {
+        return std::nullopt;
+    }
+    return modes;
+}
+
+}  // namespace
+
+sheets::SheetOptions LoadSheetChoices(const QSettings& settings) {
+    sheets::SheetOptions options;
+    if (settings.status() != QSettings::NoError) {
+        return options;
+    }
+    if (auto modes = ReadModes(settings)) {
+        options.modes = *modes;
+    }
+    if (auto count = ReadInt(settings, kCountKey);
+        count && *count >= kMinCount && *count <= kMaxCount) {
+        options.count = *count;
+    }
+    const QString paper = settings.value(kPaperKey).toString();
+    if (paper == kB5) {
+        options.paper = sheets::Paper::B5;
+    }
+    if (const QVariant title = settings.value(kTitleKey); title.typeId() == QMetaType::QString) {
+        options.title = title.toString().toStdString();
+    }
+    options.answers = ReadBool(settings, kAnswersKey).value_or(options.answers);
+    options.steps = ReadBool(settings, kStepsKey).value_or(options.steps);
+    return options;
+}
+
+void SaveSheetChoices(QSettings& settings, const sheets::SheetOptions& options) {
+    QStringList modes;
+    for (int mode : options.modes) {
+        modes << QString::number(mode);
+    }
+    settings.setValue(kModesKey, modes.join(QLatin1Char(',')));
+    settings.setValue(kCountKey, options.count);
+    settings.setValue(kPaperKey, options.paper == sheets::Paper::B5 ? kB5 : kA4);
+    settings.setValue(kTitleKey, QString::fromStdString(options.title));
+    settings.setValue(kAnswersKey, options.answers);
+    settings.setValue(kStepsKey, options.steps);
+}
+
+std::uint32_t DrawSheetNumber(UnitSource& source) {
+    return static_cast<std::uint32_t>(DrawInt(source, int(kMaxNumber), -int(kMinNumber)));
+}
+
+}  // namespace kalvenor
