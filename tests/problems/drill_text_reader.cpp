@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "text_cursor.h"
+
 namespace kalvenor {
 namespace {
 
@@ -16,48 +18,13 @@ constexpr std::string_view kZeroRoot = " 0";
 constexpr std::string_view kPlusMinus = "±";
 constexpr std::string_view kRoot = "√";
 
-class TextCursor {
-  public:
-    explicit TextCursor(std::string_view text) : rest_(text) {}
-
-    bool Take(std::string_view piece) {
-        if (!rest_.starts_with(piece)) {
-            return false;
-        }
-        rest_.remove_prefix(piece.size());
-        return true;
+// +1 for "＋", −1 for "－", 0 for neither.
+int TakeSign(TextCursor& cursor) {
+    if (cursor.Take(kPlus)) {
+        return 1;
     }
-
-    // ASCII digits without a leading zero (a lone "0" is read as 0); nothing if none follow.
-    std::optional<int> TakeNumber() {
-        std::size_t length = 0;
-        while (length < rest_.size() && rest_[length] >= '0' && rest_[length] <= '9') {
-            ++length;
-        }
-        if (length == 0 || length > 6 || (length > 1 && rest_[0] == '0')) {
-            return std::nullopt;
-        }
-        int value = 0;
-        for (std::size_t i = 0; i < length; ++i) {
-            value = value * 10 + (rest_[i] - '0');
-        }
-        rest_.remove_prefix(length);
-        return value;
-    }
-
-    // +1 for "＋", −1 for "－", 0 for neither.
-    int TakeSign() {
-        if (Take(kPlus)) {
-            return 1;
-        }
-        return Take(kMinus) ? -1 : 0;
-    }
-
-    bool AtEnd() const { return rest_.empty(); }
-
-  private:
-    std::string_view rest_;
-};
+    return cursor.Take(kMinus) ? -1 : 0;
+}
 
 // The coefficient of χ2 or χ: a magnitude of 1 is shown by the sign alone, so a written
 // coefficient is at least 2.
@@ -94,14 +61,14 @@ std::optional<QuestionNumbers> ReadQuestion(std::string_view text) {
     }
     equation.m = *m;
 
-    int sign = cursor.TakeSign();
+    int sign = TakeSign(cursor);
     std::optional<int> digits = cursor.TakeNumber();
     if (sign != 0 && cursor.Take(kChi)) {
         if (digits && *digits < 2) {
             return std::nullopt;
         }
         equation.b = sign * digits.value_or(1);
-        sign = cursor.TakeSign();
+        sign = TakeSign(cursor);
         digits = cursor.TakeNumber();
     }
     if (sign != 0) {

@@ -1,5 +1,7 @@
 #include "sheet_text_reader.h"
 
+#include "text_cursor.h"
+
 namespace kalvenor::sheets {
 namespace {
 
@@ -11,39 +13,14 @@ constexpr std::string_view kSquare = "²";
 constexpr std::string_view kRoot = "√";
 constexpr std::string_view kPlusMinus = "±";
 
-class Cursor {
+class Cursor : public TextCursor {
   public:
-    explicit Cursor(std::string_view text) : rest_(text) {}
-
-    bool Take(std::string_view piece) {
-        if (!rest_.starts_with(piece)) {
-            return false;
-        }
-        rest_.remove_prefix(piece.size());
-        return true;
-    }
-
-    // ASCII digits without a leading zero (a lone "0" is 0).
-    std::optional<int> Magnitude() {
-        std::size_t length = 0;
-        while (length < rest_.size() && rest_[length] >= '0' && rest_[length] <= '9') {
-            ++length;
-        }
-        if (length == 0 || length > 6 || (length > 1 && rest_[0] == '0')) {
-            return std::nullopt;
-        }
-        int value = 0;
-        for (std::size_t i = 0; i < length; ++i) {
-            value = value * 10 + (rest_[i] - '0');
-        }
-        rest_.remove_prefix(length);
-        return value;
-    }
+    using TextCursor::TextCursor;
 
     // A magnitude with "−" in front when negative; "−0" is not a number.
     std::optional<int> Signed() {
         const bool negative = Take(kMinus);
-        const std::optional<int> magnitude = Magnitude();
+        const std::optional<int> magnitude = TakeNumber();
         if (!magnitude || (negative && *magnitude == 0)) {
             return std::nullopt;
         }
@@ -57,17 +34,12 @@ class Cursor {
         }
         return Take(kMinusSign) ? -1 : 0;
     }
-
-    bool AtEnd() const { return rest_.empty(); }
-
-  private:
-    std::string_view rest_;
 };
 
 // The coefficient before x or x²: a magnitude of 1 is the sign alone, so one written is at least 2.
 std::optional<int> Coefficient(Cursor& cursor) {
-    if (auto magnitude = Cursor(cursor).Magnitude()) {
-        cursor.Magnitude();
+    if (auto magnitude = Cursor(cursor).TakeNumber()) {
+        cursor.TakeNumber();
         return *magnitude >= 2 ? magnitude : std::nullopt;
     }
     return 1;
@@ -88,7 +60,7 @@ std::optional<Surd> TakeSurd(Cursor& cursor) {
     if (!q || !cursor.Take(kRoot)) {
         return std::nullopt;
     }
-    const std::optional<int> s = cursor.Magnitude();
+    const std::optional<int> s = cursor.TakeNumber();
     if (!s) {
         return std::nullopt;
     }
@@ -116,7 +88,7 @@ std::optional<int> TakeFactor(Cursor& cursor) {
         return std::nullopt;
     }
     const int sign = cursor.BinarySign();
-    const std::optional<int> r = cursor.Magnitude();
+    const std::optional<int> r = cursor.TakeNumber();
     if (sign == 0 || !r || *r == 0 || !cursor.Take(")")) {
         return std::nullopt;
     }
@@ -145,7 +117,7 @@ std::optional<Quadratic> ReadEquation(std::string_view text) {
         }
     }
     if (sign != 0) {
-        const std::optional<int> c = cursor.Magnitude();
+        const std::optional<int> c = cursor.TakeNumber();
         if (!c || *c == 0) {
             return std::nullopt;
         }
@@ -234,7 +206,7 @@ std::optional<FormulaLine> ReadFormula(std::string_view text) {
     }
     line.halfB = *halfB;
     const int sign = cursor.BinarySign();
-    const std::optional<int> term = cursor.Magnitude();
+    const std::optional<int> term = cursor.TakeNumber();
     if (sign == 0 || !term || *term == 0 || !cursor.Take(")") || !cursor.Take(kEquals)) {
         return std::nullopt;
     }
@@ -269,7 +241,7 @@ std::optional<SquareRootLine> ReadSquareRoot(std::string_view text) {
     if (!cursor.Take("x = ±√")) {
         return std::nullopt;
     }
-    const std::optional<int> k = cursor.Magnitude();
+    const std::optional<int> k = cursor.TakeNumber();
     if (!k) {
         return std::nullopt;
     }
