@@ -6,6 +6,7 @@
 #include "drill_button.h"
 #include "label_font.h"
 #include "layout.h"
+#include "panel_label.h"
 #include "picture.h"
 
 namespace kalvenor {
@@ -80,14 +81,9 @@ DrillButton* Form1::MakeButton(const char* name, const QRect& geometry, const QS
 }
 
 QLabel* Form1::MakePanelLabel(const char* name, const QRect& geometry, Qt::Alignment alignment) {
-    auto* label = new QLabel(this);
+    auto* label = new PanelLabel(geometry, alignment, this);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFont(LabelFont());
     label->setPalette(PanelPalette(palette()));
-    label->setAutoFillBackground(true);
-    label->setAlignment(alignment);
-    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

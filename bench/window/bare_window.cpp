@@ -42,7 +42,6 @@ void MakePanelLabel(QLabel& label, const QPalette& palette, Qt::Alignment alignm
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    SubstituteJapaneseGothic();
 
     QWidget window(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -7,7 +7,6 @@
 #include <QtTest>
 
 #include "form1.h"
-#include "label_font.h"
 #include "random_source.h"
 
 namespace kalvenor {
@@ -40,7 +39,6 @@ class QuestionPressBench : public QObject {
 };
 
 void QuestionPressBench::initTestCase() {
-    SubstituteJapaneseGothic();
     form_.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form_));
     questionButton_ = form_.findChild<QPushButton*>(QStringLiteral("Command2"));

@@ -18,12 +18,20 @@ constexpr int kHighestCoefficient = 14;
 constexpr int kLowestMultiplier = -10;
 constexpr int kHighestMultiplier = 9;
 
-void AppendAttempt(ScriptedUnits& units, DrillMode mode, const AttemptDraws& draws) {
+// The draws of one search attempt; in mode 3 the multiplier belongs to the attempt.
+std::vector<double> SearchUnits(DrillMode mode, const AttemptDraws& draws) {
     const bool roots = mode == DrillMode::kFactor || mode == DrillMode::kScaledFactor;
-    units.Append(roots ? RootUnit(draws.first) : CoefficientUnit(draws.first));
-    units.Append(roots ? RootUnit(draws.second) : CoefficientUnit(draws.second));
+    std::vector<double> units{roots ? RootUnit(draws.first) : CoefficientUnit(draws.first),
+                              roots ? RootUnit(draws.second) : CoefficientUnit(draws.second)};
     if (mode == DrillMode::kScaledFactor) {
-        units.Append(MultiplierUnit(draws.multiplier));
+        units.push_back(MultiplierUnit(draws.multiplier));
+    }
+    return units;
+}
+
+void AppendAttempt(ScriptedUnits& units, DrillMode mode, const AttemptDraws& draws) {
+    for (double unit : SearchUnits(mode, draws)) {
+        units.Append(unit);
     }
 }
 
@@ -89,6 +97,15 @@ DrillProblem MakeDrill(DrillMode mode, UnitSource& source) {
             return MakeScaledSurdDrill(source);
     }
     throw std::invalid_argument("no such drill mode");
+}
+
+std::vector<double> UnitsFor(DrillMode mode, const AttemptDraws& draws) {
+    std::vector<double> units = SearchUnits(mode, draws);
+    // A mode-4 search draws its multiplier only once the search is over.
+    if (mode == DrillMode::kScaledSurd) {
+        units.push_back(MultiplierUnit(draws.multiplier));
+    }
+    return units;
 }
 
 std::size_t DrawsPerAttempt(DrillMode mode) {

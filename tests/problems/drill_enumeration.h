@@ -30,6 +30,9 @@ struct AttemptOutcome {
     DrillProblem problem;  // the attempt's problem, or the fallback's after a rejection
 };
 
+// The units that make the mode's generator draw exactly these draws, the multiplier included.
+std::vector<double> UnitsFor(DrillMode mode, const AttemptDraws& draws);
+
 // Draws per attempt, and the accepted attempt scripted after each enumerated one.
 std::size_t DrawsPerAttempt(DrillMode mode);
 AttemptDraws FallbackDraws(DrillMode mode);

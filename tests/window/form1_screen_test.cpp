@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QTest>
 
-#include "label_font.h"
 
 using namespace kalvenor;
 
@@ -71,7 +70,6 @@ class Form1ScreenTest : public QObject {
 
 void Form1ScreenTest::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    SubstituteJapaneseGothic();
     form_ = std::make_unique<Form1>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));

@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "fake_drill.h"
-#include "label_font.h"
 
 using namespace kalvenor;
 using namespace kalvenor::testing;
@@ -55,8 +54,6 @@ class Form1Test : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { SubstituteJapaneseGothic(); }
-
     void controlsStandInTheirPlaces_data();
     void controlsStandInTheirPlaces();
     void windowHasAFixedSizeACaptionAndAnIcon();
