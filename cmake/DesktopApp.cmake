@@ -4,8 +4,6 @@
 # Called from window/CMakeLists.txt right after the executable is created, before Qt finalizes
 # the target at the end of that directory, so Qt's own bundle defaults never win.
 
-set(KALVENOR_APP_ID org.kalvenor.QuadraticDrill)
-
 function(kalvenor_desktop_app target)
     if(WIN32)
         # The .rc names the .ico by its absolute path, so the resource compiler finds it from
@@ -21,8 +19,8 @@ function(kalvenor_desktop_app target)
         set_source_files_properties(${KALVENOR_ICNS_FILE} PROPERTIES
             MACOSX_PACKAGE_LOCATION Resources)
         set_target_properties(${target} PROPERTIES
-            MACOSX_BUNDLE_GUI_IDENTIFIER ${KALVENOR_APP_ID}
-            XCODE_ATTRIBUTE_PRODUCT_BUNDLE_IDENTIFIER ${KALVENOR_APP_ID}
+            MACOSX_BUNDLE_GUI_IDENTIFIER ${KALVENOR_DRILL_APP_ID}
+            XCODE_ATTRIBUTE_PRODUCT_BUNDLE_IDENTIFIER ${KALVENOR_DRILL_APP_ID}
             MACOSX_BUNDLE_BUNDLE_NAME "Quadratic Drill"
             MACOSX_BUNDLE_BUNDLE_VERSION ${PROJECT_VERSION}
             MACOSX_BUNDLE_SHORT_VERSION_STRING ${PROJECT_VERSION}

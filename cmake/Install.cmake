@@ -3,8 +3,6 @@
 # All destinations are relative to the install prefix, so `cmake --install build --prefix DIR`
 # and CPack's staging both place the same tree anywhere.
 
-include(${CMAKE_CURRENT_LIST_DIR}/DesktopApp.cmake)
-
 install(TARGETS kalvenor-drill
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     BUNDLE DESTINATION .
@@ -25,12 +23,12 @@ if(WIN32 OR APPLE)
 else()
     # The freedesktop side: the menu entry, the software-centre listing and the icon theme,
     # all named by the application id the program gives the window system.
-    install(FILES ${PROJECT_SOURCE_DIR}/resources/${KALVENOR_APP_ID}.desktop
+    install(FILES ${KALVENOR_DRILL_DESKTOP_FILE}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${PROJECT_SOURCE_DIR}/resources/${KALVENOR_APP_ID}.metainfo.xml
+    install(FILES ${KALVENOR_DRILL_METAINFO_FILE}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-    foreach(size IN LISTS KALVENOR_ICON_SIZES)
-        install(FILES ${KALVENOR_HICOLOR_DIR}/${size}x${size}/apps/${KALVENOR_APP_ID}.png
+    foreach(size IN LISTS KALVENOR_DRILL_ICON_SIZES)
+        install(FILES ${KALVENOR_HICOLOR_DIR}/${size}x${size}/apps/${KALVENOR_DRILL_APP_ID}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
     endforeach()
     # Debian looks for the licence under this name; other systems read it just as well.

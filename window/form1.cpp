@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QStyle>
 
+#include "app_identity.h"
 #include "drill_button.h"
 #include "label_font.h"
 #include "layout.h"
@@ -11,8 +12,6 @@
 
 namespace kalvenor {
 namespace {
-
-const QString kCaption = QStringLiteral("☆Kalvenor☆　　　２次方程式のドリル");
 
 // The window's look is fixed: it starts from the style's own light palette so that a dark
 // desktop theme changes neither the green window, the yellow panel nor the dark text on it.
@@ -28,11 +27,11 @@ QPalette PanelPalette(QPalette palette) {
     return palette;
 }
 
-// The sizes a title bar or task switcher asks for; the launcher's larger icons come from the
-// installed icon theme, and sending them all to the window system would slow the start.
+// Only the sizes a title bar or task switcher asks for: sending the launcher's larger ones to the
+// window system as well would slow the start.
 QIcon WindowIcon() {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64}) {
+    for (int size : identity::kWindowIconSizes) {
         icon.addPixmap(LoadArtwork(QStringLiteral(":/icons/%1.png").arg(size)));
     }
     return icon;
@@ -45,7 +44,7 @@ Form1::Form1(DrillController::RandomSeeder seeder, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       controller_(*this, clipboard_, std::move(seeder)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kCaption);
+    setWindowTitle(QString::fromUtf8(identity::kCaption));
     setWindowIcon(WindowIcon());
     setPalette(WindowPalette(*style()));
     setAutoFillBackground(true);

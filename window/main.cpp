@@ -1,11 +1,46 @@
 #include <QApplication>
 
+#include <cstdio>
+
+#include "app_identity.h"
+#include "command_line.h"
+#include "desktop_session.h"
 #include "form1.h"
 
+namespace {
+
+QStringList ArgumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kalvenor-drill"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.kalvenor.QuadraticDrill"));
+    QApplication::setApplicationVersion(QLatin1String(kalvenor::identity::kVersion));
+    const QStringList arguments = ArgumentsOf(argc, argv);
+    kalvenor::CommandLine commandLine;
+    if (const auto status = commandLine.AnswerQuestions(arguments)) {
+        return *status;
+    }
+    const kalvenor::PlatformChoice platform = kalvenor::ChoosePlatform(arguments);
+    if (!platform.problem.isEmpty()) {
+        std::fprintf(stderr, "kalvenor-drill: %s\n", qPrintable(platform.problem));
+        return 1;
+    }
+    if (!platform.platform.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", platform.platform.toLocal8Bit());
+    }
+
+    QApplication app(argc, argv);
+    if (const auto status = commandLine.RejectLeftovers(QApplication::arguments())) {
+        return *status;
+    }
+    QGuiApplication::setDesktopFileName(QLatin1String(kalvenor::identity::kAppId));
 
     kalvenor::Form1 form;
     form.show();

@@ -4,14 +4,12 @@
 # user gets: its caption, its icon, the class the menu entry matches it by, and a clean exit when
 # it is asked to close. Runs inside a private X server (xvfb-run).
 #
-#     deb_starts.sh DEB-DIR WORK-DIR CLOSE-REQUEST-TOOL
+#     deb_starts.sh DEB-DIR WORK-DIR CLOSE-REQUEST-TOOL APP-ID CAPTION
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
 debs=("$1"/*.deb)
-work=$2 close_request=$3
-app_id=org.kalvenor.QuadraticDrill
-caption='☆Kalvenor☆　　　２次方程式のドリル'
+work=$2 close_request=$3 app_id=$4 caption=$5
 
 fail() {
     echo "FAIL: $*" >&2

@@ -3,13 +3,12 @@
 # program, its menu entry, its AppStream listing, every icon size and the licence, all named by
 # the one application id and free of the paths they were built or installed with.
 #
-#     install_test.sh BUILD-DIR STAGE-DIR PROJECT-VERSION
+#     install_test.sh BUILD-DIR STAGE-DIR PROJECT-VERSION APP-ID ICON-SIZE...
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
-build=$1 stage=$2 version=$3
-app_id=org.kalvenor.QuadraticDrill
-icon_sizes=(16 22 24 32 48 64 128 256)
+build=$1 stage=$2 version=$3 app_id=$4
+icon_sizes=("${@:5}")
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
