@@ -1,7 +1,7 @@
 #include "form1.h"
 
+#include <QEvent>
 #include <QLabel>
-#include <QStyle>
 
 #include "app_identity.h"
 #include "drill_button.h"
@@ -13,10 +13,18 @@
 namespace kalvenor {
 namespace {
 
-// The window's look is fixed: it starts from the style's own light palette so that a dark
-// desktop theme changes neither the green window, the yellow panel nor the dark text on it.
-QPalette WindowPalette(const QStyle& style) {
-    QPalette palette = style.standardPalette();
+// The window's look is fixed, so its colours are its own: the light grey controls Qt draws by
+// default, which a desktop's colour scheme would otherwise replace (a dark GTK theme reaches
+// even a program that ignores the desktop's settings, through the style's standard palette).
+QPalette WindowPalette() {
+    const QColor grey(239, 239, 239);
+    const QColor dark = grey.darker(150);
+    const QColor mid = grey.darker(130);
+    QPalette palette(Qt::black, grey, grey.lighter(150), dark, mid, Qt::black, Qt::white);
+    palette.setColor(QPalette::Midlight, mid.lighter(110));
+    palette.setColor(QPalette::Shadow, dark.darker(135));
+    palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Window, layout::kWindowGreen);
     return palette;
 }
@@ -46,7 +54,7 @@ Form1::Form1(DrillController::RandomSeeder seeder, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(identity::kCaption));
     setWindowIcon(WindowIcon());
-    setPalette(WindowPalette(*style()));
+    setPalette(WindowPalette());
     setAutoFillBackground(true);
     setFixedSize(layout::kClientSize);
 
@@ -70,11 +78,23 @@ Form1::Form1(DrillController::RandomSeeder seeder, QWidget* parent)
     controller_.StartDrill();
 }
 
+void Form1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The focus frame shows from the start, as it does once the keyboard has moved the focus:
+    // Enter already acts on the focused button, and a keyboard user should see which. Qt clears
+    // the flag whenever the window becomes active, so it is set again then.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        update();
+    }
+}
+
 DrillButton* Form1::MakeButton(const char* name, const QRect& geometry, const QString& caption,
                                void (Form1::*command)()) {
     auto* button = new DrillButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
+    button->setFont(ButtonFont());
     connect(button, &QPushButton::clicked, this, command);
     return button;
 }

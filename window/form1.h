@@ -22,6 +22,9 @@ class Form1 : public QWidget, private DrillView {
   public:
     explicit Form1(DrillController::RandomSeeder seeder = SeedFromClock, QWidget* parent = nullptr);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private slots:
     void askQuestion();
     void changeMode();

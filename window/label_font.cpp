@@ -3,8 +3,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QtMath>
 #include <QStringList>
+#include <QtMath>
 #include <algorithm>
 #include <iterator>
 
@@ -25,8 +25,8 @@ constexpr qreal kLabelPointStep = 0.5;
 constexpr qreal kCommonScales[] = {1.0, 1.25, 1.5, 1.75, 2.0};
 
 const QStringList kButtonFamilies = {
-    QStringLiteral("MS UI Gothic"), QStringLiteral("Hiragino Sans"),
-    QStringLiteral("IPAPGothic"),   QStringLiteral("VL PGothic"),
+    QStringLiteral("MS UI Gothic"),     QStringLiteral("Hiragino Sans"),
+    QStringLiteral("IPAPGothic"),       QStringLiteral("VL PGothic"),
     QStringLiteral("Noto Sans CJK JP"),
 };
 constexpr int kButtonPointSize = 9;
@@ -113,8 +113,8 @@ qreal LineBaseline(const QFont& font, const QString& line, int labelHeight,
     const int highest = ink.above;  // the baseline no higher than the tallest ink allows
     const int lowest = LabelRows(labelHeight, devicePixelRatio) - ink.below;
     const int topAligned = qRound(QFontMetricsF(font).ascent() * devicePixelRatio);
-    const int baseline = highest <= lowest ? std::clamp(topAligned, highest, lowest)
-                                           : (highest + lowest) / 2;
+    const int baseline =
+        highest <= lowest ? std::clamp(topAligned, highest, lowest) : (highest + lowest) / 2;
     return baseline / devicePixelRatio;
 }
 

@@ -14,8 +14,7 @@ QFont LabelFont();
 // pixel of the screen. The line stands where a top-aligned label would put it, unless that cuts
 // its ink: a face whose line box is much taller than its em would lose its descenders in the
 // shorter answer label, so there the line is raised just enough.
-qreal LineBaseline(const QFont& font, const QString& line, int labelHeight,
-                   qreal devicePixelRatio);
+qreal LineBaseline(const QFont& font, const QString& line, int labelHeight, qreal devicePixelRatio);
 
 // The buttons' captions are in a Japanese UI Gothic at a fixed size, named for the same reason.
 QFont ButtonFont();

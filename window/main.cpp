@@ -36,6 +36,8 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", platform.platform.toLocal8Bit());
     }
 
+    // The window's look is fixed: no desktop font, colour scheme or widget theme reaches it.
+    QApplication::setDesktopSettingsAware(false);
     QApplication app(argc, argv);
     if (const auto status = commandLine.RejectLeftovers(QApplication::arguments())) {
         return *status;

@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QTest>
 
-
 using namespace kalvenor;
 
 namespace {
@@ -61,6 +60,7 @@ class Form1ScreenTest : public QObject {
     void windowLooksAsDrawn();
     void picturesArePaintedPixelForPixel();
     void questionAndAnswerUseGlyphsOfTheirOwnFace();
+    void focusFrameShowsFromTheStart();
     void anotherProgramPastesTheCopiedQuestion();
 
   private:
@@ -73,6 +73,11 @@ void Form1ScreenTest::initTestCase() {
     form_ = std::make_unique<Form1>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    // There is no window manager to give the new window the focus, as a desktop would.
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    // Draw what becoming active changed before the first look.
+    QCoreApplication::processEvents();
     // The first frame is drawn after the window is mapped; keep grabbing until it shows.
     QTRY_VERIFY_WITH_TIMEOUT((shot_ = form_->screen()->grabWindow(form_->winId()).toImage(),
                               At(shot_, 343, 2) == QColor(128, 255, 128)),
@@ -123,6 +128,30 @@ void Form1ScreenTest::questionAndAnswerUseGlyphsOfTheirOwnFace() {
             QVERIFY2(ch == u' ' || face.supportsCharacter(ch), qPrintable(label->text()));
         }
     }
+}
+
+void Form1ScreenTest::focusFrameShowsFromTheStart() {
+    auto button = [&](const char* name) {
+        return form_->findChild<QPushButton*>(QLatin1String(name));
+    };
+    // Neighbouring buttons share a row of pixels, so each is judged by its own rows.
+    auto ownRows = [&](const char* name) {
+        return OnScreen(shot_, button(name)->geometry().adjusted(0, 1, 0, -1));
+    };
+    auto onScreen = [&](const char* name) {
+        return form_->screen()->grabWindow(form_->winId()).toImage().copy(ownRows(name));
+    };
+    auto atStart = [&](const char* name) { return shot_.copy(ownRows(name)); };
+    // Tab round to the question button, each step once it shows; the mode button losing its
+    // frame is drawn in the same pass as the question button taking it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY_WITH_TIMEOUT(onScreen("Command3") != atStart("Command3"), 5000);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY_WITH_TIMEOUT(onScreen("Command1") != atStart("Command1"), 5000);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY_WITH_TIMEOUT(onScreen("Command1") == atStart("Command1"), 5000);
+    QCOMPARE(QApplication::focusWidget(), button("Command2"));
+    QCOMPARE(onScreen("Command2"), atStart("Command2"));
 }
 
 void Form1ScreenTest::anotherProgramPastesTheCopiedQuestion() {

@@ -66,6 +66,7 @@ class Form1Test : public QObject {
 
     void mouseClicksRunTheCommands();
     void focusStartsOnTheQuestionButtonAndTabCycles();
+    void focusFrameShowsFromTheStart();
     void keysClickTheFocusedButton_data();
     void keysClickTheFocusedButton();
     void escapeDoesNothing();
@@ -234,6 +235,18 @@ void Form1Test::focusStartsOnTheQuestionButtonAndTabCycles() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.button(next));
     }
+}
+
+void Form1Test::focusFrameShowsFromTheStart() {
+    WindowFixture f;
+    QVERIFY(f.ShowAndActivate());
+    QPushButton* ask = f.button("Command2");
+    const QImage atStart = ask->grab().toImage();
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), ask);
+    QCOMPARE(ask->grab().toImage(), atStart);
 }
 
 void Form1Test::keysClickTheFocusedButton_data() {

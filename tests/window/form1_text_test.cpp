@@ -42,8 +42,9 @@ QString FamilyPattern(const QString& family) {
 QString FontConfig(const std::optional<QString>& face) {
     QString select;
     if (face) {
-        select = QStringLiteral("<rejectfont><pattern><patelt name=\"lang\"><string>ja</string>"
-                                "</patelt></pattern></rejectfont><acceptfont>%1</acceptfont>")
+        select = QStringLiteral(
+                     "<rejectfont><pattern><patelt name=\"lang\"><string>ja</string>"
+                     "</patelt></pattern></rejectfont><acceptfont>%1</acceptfont>")
                      .arg(FamilyPattern(*face));
     } else {
         QString patterns;
@@ -52,9 +53,10 @@ QString FontConfig(const std::optional<QString>& face) {
         }
         select = QStringLiteral("<rejectfont>%1</rejectfont>").arg(patterns);
     }
-    return QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                          "<fontconfig><include>/etc/fonts/fonts.conf</include>"
-                          "<selectfont>%1</selectfont></fontconfig>\n")
+    return QStringLiteral(
+               "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+               "<fontconfig><include>/etc/fonts/fonts.conf</include>"
+               "<selectfont>%1</selectfont></fontconfig>\n")
         .arg(select);
 }
 
@@ -199,8 +201,8 @@ void Form1TextTest::textIsShownWhole_data() {
     QTest::addColumn<int>("multiplier");
     QTest::addColumn<QString>("label");
 
-    for (DrillMode mode : {DrillMode::kFactor, DrillMode::kSurd, DrillMode::kScaledFactor,
-                           DrillMode::kScaledSurd}) {
+    for (DrillMode mode :
+         {DrillMode::kFactor, DrillMode::kSurd, DrillMode::kScaledFactor, DrillMode::kScaledSurd}) {
         const Widest widest = WidestTexts(mode, labelFont_);
         const int m = static_cast<int>(mode);
         QTest::addRow("mode %d question", m) << m << widest.question.first << widest.question.second

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The window looks the same whatever the desktop asks for: the program started plainly and
+# started under a GTK desktop with a dark theme and large text, which it names explicitly, must
+# draw the same pixels. Only the question and the answer differ, as every start draws afresh.
+# Usage: fixed_look.sh PROGRAM OUTPUT_DIR; run inside an X session (xvfb-run).
+set -euo pipefail
+program=$1
+out=$2
+mkdir -p "$out"
+
+# A GTK desktop of a user who wants large, dark text.
+desktop=$out/desktop
+mkdir -p "$desktop/gtk-3.0"
+cat >"$desktop/gtk-3.0/settings.ini" <<'INI'
+[Settings]
+gtk-application-prefer-dark-theme=1
+gtk-font-name=DejaVu Sans 16
+INI
+
+# Starts the program, waits until its window is drawn (the corner is the window's green) and
+# saves it as PNG with the question and answer blacked out.
+shoot() {
+    local name=$1
+    shift
+    env "$@" "$program" &
+    local pid=$!
+    local id
+    id=$(timeout 20 xdotool search --sync --onlyvisible --name Kalvenor | head -n 1)
+    local corner=""
+    for _ in $(seq 100); do
+        import -window "$id" "$out/$name-raw.png"
+        corner=$(convert "$out/$name-raw.png" -format '%[pixel:p{343,2}]' info:)
+        [[ $corner == "srgb(128,255,128)" ]] && break
+        sleep 0.1
+    done
+    kill "$pid"
+    wait "$pid" || true
+    [[ $corner == "srgb(128,255,128)" ]] || { echo "FAIL: $name: window never drawn ($corner)"; exit 1; }
+    convert "$out/$name-raw.png" -fill black -draw "rectangle 16,88 240,112" \
+        -draw "rectangle 48,120 240,136" "$out/$name.png"
+}
+
+shoot plain -u QT_QPA_PLATFORMTHEME -u GTK_THEME -u XDG_CURRENT_DESKTOP
+shoot gtk QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark XDG_CURRENT_DESKTOP=GNOME \
+    XDG_CONFIG_HOME="$desktop"
+
+differing=$(compare -metric AE "$out/plain.png" "$out/gtk.png" "$out/difference.png" 2>&1 || true)
+if [[ $differing != 0 ]]; then
+    echo "FAIL: $differing pixels differ under the dark GTK desktop (see $out/difference.png)"
+    exit 1
+fi
+echo "the window looks the same under the dark GTK desktop"
