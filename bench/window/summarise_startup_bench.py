@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The short table of run-startup-bench, from what hyperfine, /proc and callgrind left in WORK."""
+"""The short table of run-startup-bench, from what hyperfine left in OUT and /proc and callgrind
+in WORK."""
 
 import json
 import statistics
@@ -13,11 +14,15 @@ SETTINGS = ("plain", "GNOME")
 PROGRAMS = ("drill", "bare")
 
 
-def read_figures(work: Path, settle_s: str, idle_s: str):
-    launch = {}
+def read_figures(work: Path, out: Path):
+    launch = defaultdict(list)
+    cpu_ms = defaultdict(list)
     for setting in SETTINGS:
-        for result in json.loads((work / f"launch-{setting}.json").read_text())["results"]:
-            launch[setting, result["command"]] = [t * 1000 for t in result["times"]]
+        for rounds in sorted(out.glob(f"launch-{setting}-*.json")):
+            for result in json.loads(rounds.read_text())["results"]:
+                key = setting, result["command"]
+                launch[key] += [t * 1000 for t in result["times"]]
+                cpu_ms[key].append((result["user"] + result["system"]) * 1000)
     idle = defaultdict(list)
     for line in (work / "idle.txt").read_text().splitlines():
         setting, program, rss_kib, idle_ns, slices, theme = line.split()
@@ -26,41 +31,51 @@ def read_figures(work: Path, settle_s: str, idle_s: str):
     for line in (work / "instructions.txt").read_text().splitlines():
         setting, program, total = line.split()
         instructions[setting, program] = int(total)
-    return launch, idle, instructions
+    return launch, cpu_ms, idle, instructions
 
 
-def verdict(ratio: float, target: float) -> str:
-    if ratio <= target:
-        return f"{ratio:.3f} met"
-    return f"{ratio:.3f} missed by {ratio - target:.3f}"
+def ratio(value: float, target: float) -> str:
+    return f"{value:.3f}" + (" " if value <= target else "*")
 
 
 def main() -> None:
-    work, settle_s, idle_s = Path(sys.argv[1]), sys.argv[2], sys.argv[3]
-    launch, idle, instructions = read_figures(work, settle_s, idle_s)
-    median_ms = {key: statistics.median(times) for key, times in launch.items()}
-    median_mib = {key: statistics.median(r[0] for r in runs) for key, runs in idle.items()}
+    work, out, settle_s, idle_s = Path(sys.argv[1]), Path(sys.argv[2]), sys.argv[3], sys.argv[4]
+    launch, cpu_ms, idle, instructions = read_figures(work, out)
+    figures = {}
+    for key in launch:
+        figures[key] = {
+            "launch": statistics.median(launch[key]),
+            "fastest": min(launch[key]),
+            "cpu": statistics.mean(cpu_ms[key]),
+            "memory": statistics.median(r[0] for r in idle[key]),
+            "instructions": instructions[key] / 2**20,
+        }
 
-    print(f"{'':14}{'launch to drawn, ms':>26}{'resident MiB':>15}{'start-up':>14}  theme")
-    print(f"{'':14}{'median [min..max]':>26}{'median':>15}{'Mi instr.':>14}")
+    runs = len(next(iter(launch.values())))
+    print(f"launch to drawn over {runs} runs, CPU time (the probe's included) to drawn, resident")
+    print(f"memory {settle_s} s after drawn, instructions under callgrind from launch to drawn\n")
+    print(f"{'':14}{'launch ms':>10}{'fastest':>9}{'slowest':>9}{'CPU ms':>8}{'RSS MiB':>9}"
+          f"{'Mi instr':>10}  theme")
     for setting in SETTINGS:
         for program in PROGRAMS:
             key = setting, program
-            times = launch[key]
-            spread = f"{median_ms[key]:.1f} [{min(times):.1f}..{max(times):.1f}]"
+            f = figures[key]
             themes = ",".join(sorted({r[3] for r in idle[key]}))
-            print(f"{setting:6}{program:8}{spread:>26}{median_mib[key]:>15.2f}"
-                  f"{instructions[key] / 2**20:>14.1f}  {themes}")
+            print(f"{setting:6}{program:8}{f['launch']:>10.1f}{f['fastest']:>9.1f}"
+                  f"{max(launch[key]):>9.1f}{f['cpu']:>8.1f}{f['memory']:>9.2f}"
+                  f"{f['instructions']:>10.1f}  {themes}")
 
-    print(f"\nratio of medians (launch, memory: target <= {TARGET_RATIO:.2f}; "
-          f"instructions: stretch <= {INSTRUCTIONS_TARGET_RATIO:.2f})")
-    for label, drill, bare in (("drill / bare, plain", "plain", "plain"),
-                               ("drill / bare, GNOME", "GNOME", "GNOME"),
-                               ("drill GNOME / bare plain", "GNOME", "plain")):
-        d, b = (drill, "drill"), (bare, "bare")
-        print(f"  {label:26} launch {verdict(median_ms[d] / median_ms[b], TARGET_RATIO):20}"
-              f" memory {verdict(median_mib[d] / median_mib[b], TARGET_RATIO):20}"
-              f" instructions {verdict(instructions[d] / instructions[b], INSTRUCTIONS_TARGET_RATIO)}")
+    print(f"\ndrill / bare: launch, CPU and memory <= {TARGET_RATIO:.2f}, instructions (stretch) <= "
+          f"{INSTRUCTIONS_TARGET_RATIO:.2f}; * marks a miss")
+    columns = (("launch", TARGET_RATIO), ("fastest", TARGET_RATIO), ("cpu", TARGET_RATIO),
+               ("memory", TARGET_RATIO), ("instructions", INSTRUCTIONS_TARGET_RATIO))
+    print(f"{'':16}" + "".join(f"{name:>14}" for name, _ in columns))
+    for label, drill, bare in (("plain / plain", "plain", "plain"),
+                               ("GNOME / GNOME", "GNOME", "GNOME"),
+                               ("GNOME / plain", "GNOME", "plain")):
+        d, b = figures[drill, "drill"], figures[bare, "bare"]
+        print(f"{label:16}" + "".join(f"{ratio(d[name] / b[name], target):>14}"
+                                      for name, target in columns))
 
     drill_idle = [r for s in SETTINGS for r in idle[s, "drill"]]
     worst_ns = max(r[1] for r in drill_idle)
