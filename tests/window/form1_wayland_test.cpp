@@ -11,7 +11,6 @@
 
 #include "fake_drill.h"
 #include "form1.h"
-#include "label_font.h"
 
 using namespace kalvenor;
 using namespace kalvenor::testing;
@@ -49,7 +48,6 @@ class Form1WaylandTest : public QObject {
 
 void Form1WaylandTest::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
-    SubstituteJapaneseGothic();
 }
 
 void Form1WaylandTest::showsAtItsFixedSize() {
