@@ -4,9 +4,10 @@
 
 namespace kalvenor {
 
-// A push button that Return and Enter click while it has the focus, as Space does. Outside a
-// dialog a plain QPushButton ignores Return, and making it a default button would let Return
-// click it from anywhere in the window.
+// A push button that Return and Enter click while it has the focus, once per press as Space
+// does. Outside a dialog a plain QPushButton ignores Return. Made auto-default it would take
+// Return, but it would also click on every repeat of a held key and with Ctrl or Alt held, and
+// while focused it would become, and be drawn as, a default button.
 class DrillButton : public QPushButton {
     Q_OBJECT
 

@@ -59,9 +59,11 @@ Form1::Form1(DrillController::RandomSeeder seeder, QWidget* parent)
     setFixedSize(layout::kClientSize);
 
     // Created bottom to top: the panel lies under the question and the answer.
-    label1_ = MakePanelLabel("Label1", layout::kPanel, Qt::AlignLeft | Qt::AlignTop);
-    label2_ = MakePanelLabel("Label2", layout::kQuestion, Qt::AlignLeft | Qt::AlignTop);
-    label3_ = MakePanelLabel("Label3", layout::kAnswer, Qt::AlignHCenter | Qt::AlignTop);
+    // Finding the size that fits draws sample lines, so it is done once for the three labels.
+    const QFont panelFont = LabelFont();
+    label1_ = MakePanelLabel("Label1", layout::kPanel, panelFont, Qt::AlignLeft | Qt::AlignTop);
+    label2_ = MakePanelLabel("Label2", layout::kQuestion, panelFont, Qt::AlignLeft | Qt::AlignTop);
+    label3_ = MakePanelLabel("Label3", layout::kAnswer, panelFont, Qt::AlignHCenter | Qt::AlignTop);
     image2_ = MakePicture("Image2", layout::kTitle, QStringLiteral(":/pictures/title"));
     image1_ = MakePicture("Image1", layout::kFooter, QStringLiteral(":/pictures/footer"));
     command1_ = MakeButton("Command1", layout::kModeButton, QStringLiteral("mode【1】"),
@@ -99,8 +101,9 @@ DrillButton* Form1::MakeButton(const char* name, const QRect& geometry, const QS
     return button;
 }
 
-QLabel* Form1::MakePanelLabel(const char* name, const QRect& geometry, Qt::Alignment alignment) {
-    auto* label = new PanelLabel(geometry, alignment, this);
+QLabel* Form1::MakePanelLabel(const char* name, const QRect& geometry, const QFont& font,
+                              Qt::Alignment alignment) {
+    auto* label = new PanelLabel(geometry, font, alignment, this);
     label->setObjectName(QLatin1String(name));
     label->setPalette(PanelPalette(palette()));
     return label;

@@ -38,7 +38,8 @@ class Form1 : public QWidget, private DrillView {
 
     DrillButton* MakeButton(const char* name, const QRect& geometry, const QString& caption,
                             void (Form1::*command)());
-    QLabel* MakePanelLabel(const char* name, const QRect& geometry, Qt::Alignment alignment);
+    QLabel* MakePanelLabel(const char* name, const QRect& geometry, const QFont& font,
+                           Qt::Alignment alignment);
     Picture* MakePicture(const char* name, const QRect& geometry, const QString& resourceBase);
 
     SystemClipboard clipboard_;

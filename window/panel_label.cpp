@@ -6,10 +6,11 @@
 
 namespace kalvenor {
 
-PanelLabel::PanelLabel(const QRect& geometry, Qt::Alignment alignment, QWidget* parent)
+PanelLabel::PanelLabel(const QRect& geometry, const QFont& font, Qt::Alignment alignment,
+                       QWidget* parent)
     : QLabel(parent) {
     setGeometry(geometry);
-    setFont(LabelFont());
+    setFont(font);
     setAlignment(alignment);
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);

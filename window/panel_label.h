@@ -10,7 +10,8 @@ class PanelLabel : public QLabel {
     Q_OBJECT
 
   public:
-    PanelLabel(const QRect& geometry, Qt::Alignment alignment, QWidget* parent = nullptr);
+    PanelLabel(const QRect& geometry, const QFont& font, Qt::Alignment alignment,
+               QWidget* parent = nullptr);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

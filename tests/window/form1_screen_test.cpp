@@ -59,7 +59,7 @@ class Form1ScreenTest : public QObject {
     void initTestCase();
     void windowLooksAsDrawn();
     void picturesArePaintedPixelForPixel();
-    void questionAndAnswerUseGlyphsOfTheirOwnFace();
+    void textsUseGlyphsOfAFaceTheWindowNames();
     void focusFrameShowsFromTheStart();
     void anotherProgramPastesTheCopiedQuestion();
 
@@ -116,16 +116,17 @@ void Form1ScreenTest::picturesArePaintedPixelForPixel() {
     }
 }
 
-void Form1ScreenTest::questionAndAnswerUseGlyphsOfTheirOwnFace() {
-    // A character missing from the face would fall back to another font or show as a box.
-    for (const char* name : {"Label2", "Label3"}) {
-        const QLabel* label = form_->findChild<QLabel*>(QLatin1String(name));
-        const QRawFont face = QRawFont::fromFont(label->font());
+void Form1ScreenTest::textsUseGlyphsOfAFaceTheWindowNames() {
+    // A face found by fallback, or a character missing from the face, would change the look.
+    for (const char* name : {"Label2", "Label3", "Command1", "Command2", "Command3"}) {
+        const QWidget* control = form_->findChild<QWidget*>(QLatin1String(name));
+        const QString text = control->property("text").toString();
+        const QRawFont face = QRawFont::fromFont(control->font());
         QVERIFY(face.isValid());
-        QVERIFY2(face.familyName().contains(QStringLiteral("Gothic"), Qt::CaseInsensitive),
-                 qPrintable(face.familyName()));
-        for (const QChar ch : label->text()) {
-            QVERIFY2(ch == u' ' || face.supportsCharacter(ch), qPrintable(label->text()));
+        QVERIFY2(control->font().families().contains(face.familyName()),
+                 qPrintable(QStringLiteral("%1: %2").arg(name, face.familyName())));
+        for (const QChar ch : text) {
+            QVERIFY2(ch == u' ' || face.supportsCharacter(ch), qPrintable(text));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -63,12 +64,18 @@ class Form1Test : public QObject {
     void panelLiesUnderQuestionAndAnswer();
     void darkDesktopPaletteLeavesTheLookAlone_data();
     void darkDesktopPaletteLeavesTheLookAlone();
+    void largeDesktopFontLeavesTheLookAlone();
 
     void mouseClicksRunTheCommands();
     void focusStartsOnTheQuestionButtonAndTabCycles();
     void focusFrameShowsFromTheStart();
     void keysClickTheFocusedButton_data();
     void keysClickTheFocusedButton();
+    void heldKeyClicksOnce_data();
+    void heldKeyClicksOnce();
+    void modifiedEnterDoesNothing_data();
+    void modifiedEnterDoesNothing();
+    void noButtonBecomesTheDefault();
     void escapeDoesNothing();
     void clipboardHoldsOnlyTheQuestionAsPlainText();
     void screenReadersHearTheCurrentTexts();
@@ -208,6 +215,15 @@ void Form1Test::darkDesktopPaletteLeavesTheLookAlone() {
     QVERIFY(copy->palette().color(QPalette::ButtonText).lightness() < 64);
 }
 
+void Form1Test::largeDesktopFontLeavesTheLookAlone() {
+    const QFont desktop = QApplication::font();
+    const QImage plain = WindowFixture().form->grab().toImage();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 16));
+    const QImage large = WindowFixture().form->grab().toImage();
+    QApplication::setFont(desktop);
+    QCOMPARE(large, plain);
+}
+
 void Form1Test::mouseClicksRunTheCommands() {
     WindowFixture f;
     f.random.Append({CoefficientUnit(4), CoefficientUnit(1)});
@@ -251,34 +267,107 @@ void Form1Test::focusFrameShowsFromTheStart() {
 
 void Form1Test::keysClickTheFocusedButton_data() {
     QTest::addColumn<int>("key");
-    QTest::newRow("Return") << int(Qt::Key_Return);
-    QTest::newRow("Enter") << int(Qt::Key_Enter);
-    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
 }
 
 void Form1Test::keysClickTheFocusedButton() {
     QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const auto press = [&](QWidget* button) {
+        QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    };
     WindowFixture f;
     QVERIFY(f.ShowAndActivate());
 
     // On the question button: a new question.
     f.random.Append({RootUnit(12), RootUnit(12)});
-    QTest::keyClick(f.button("Command2"), Qt::Key(key));
+    press(f.button("Command2"));
     QCOMPARE(f.question(), Utf8("χ2－24χ＋144＝0"));
 
     // On the copy button: a copy, and no new question, since no button is the default.
     f.button("Command3")->setFocus();
-    QTest::keyClick(f.button("Command3"), Qt::Key(key));
+    press(f.button("Command3"));
     QCOMPARE(QGuiApplication::clipboard()->text(), Utf8("χ2－24χ＋144＝0"));
     QCOMPARE(f.question(), Utf8("χ2－24χ＋144＝0"));
 
     // On the mode button: the next mode.
     f.random.Append({CoefficientUnit(-2), CoefficientUnit(-1)});
     f.button("Command1")->setFocus();
-    QTest::keyClick(f.button("Command1"), Qt::Key(key));
+    press(f.button("Command1"));
     QCOMPARE(f.button("Command1")->text(), Utf8("mode【2】"));
     QCOMPARE(f.answer(), Utf8("χ＝1±√2"));
     QVERIFY(f.random.Taken() == f.random.Size());
+}
+
+void Form1Test::heldKeyClicksOnce_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void Form1Test::heldKeyClicksOnce() {
+    QFETCH(int, key);
+    WindowFixture f;
+    QVERIFY(f.ShowAndActivate());
+    f.random.Append({RootUnit(12), RootUnit(12)});
+    for (int spare = 0; spare < 3; ++spare) {
+        f.random.Append({RootUnit(3), RootUnit(4)});  // what each extra click would draw
+    }
+    QWidget* ask = f.button("Command2");
+    // The key goes down, the keyboard repeats it while it is held, then it comes up.
+    QTest::sendKeyEvent(QTest::Press, ask, Qt::Key(key), QString(), Qt::NoModifier);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QKeyEvent repeated(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(ask, &repeated);
+    }
+    QTest::sendKeyEvent(QTest::Release, ask, Qt::Key(key), QString(), Qt::NoModifier);
+    QCOMPARE(f.question(), Utf8("χ2－24χ＋144＝0"));
+    QCOMPARE(f.random.Taken(), std::size_t{4});
+}
+
+void Form1Test::modifiedEnterDoesNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier);
+    QTest::newRow("Alt+Return") << int(Qt::Key_Return) << int(Qt::AltModifier);
+    QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+keypad Enter")
+        << int(Qt::Key_Enter) << int(Qt::ControlModifier | Qt::KeypadModifier);
+}
+
+void Form1Test::modifiedEnterDoesNothing() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    WindowFixture f;
+    QVERIFY(f.ShowAndActivate());
+    for (int spare = 0; spare < 3; ++spare) {
+        f.random.Append({CoefficientUnit(4), CoefficientUnit(1)});  // for a click that happens
+    }
+    for (const char* name : {"Command2", "Command3", "Command1"}) {
+        QSignalSpy clicks(f.button(name), &QPushButton::clicked);
+        f.button(name)->setFocus();
+        QTest::keyClick(f.button(name), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY2(clicks.isEmpty(), name);
+    }
+    QCOMPARE(f.question(), Utf8("χ2＋2χ－15＝0"));
+    QCOMPARE(f.random.Taken(), std::size_t{2});
+}
+
+void Form1Test::noButtonBecomesTheDefault() {
+    WindowFixture f;
+    QVERIFY(f.ShowAndActivate());
+    for (const char* focused : {"Command2", "Command3", "Command1"}) {
+        QCOMPARE(QApplication::focusWidget(), f.button(focused));
+        for (const char* name : {"Command1", "Command2", "Command3"}) {
+            QVERIFY2(!f.button(name)->isDefault(), name);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
 }
 
 void Form1Test::escapeDoesNothing() {

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
@@ -172,6 +173,8 @@ class Form1TextTest : public QObject {
     void initTestCase();
     void textIsShownWhole_data();
     void textIsShownWhole();
+    void captionsHaveRoomToSpare_data();
+    void captionsHaveRoomToSpare();
 
   private:
     std::optional<QString> face_;
@@ -188,6 +191,8 @@ void Form1TextTest::initTestCase() {
     qInfo("The question is set in %s at %g pt", qPrintable(used), labelFont_.pointSizeF());
     if (face_) {
         QCOMPARE(used, *face_);
+        const QFont buttons = form.findChild<QPushButton*>(QStringLiteral("Command2"))->font();
+        QCOMPARE(JapaneseFaceOf(buttons, QStringLiteral("出題")), *face_);
     } else {
         QVERIFY2(!kNamedFaces.contains(used), qPrintable(used));
         QVERIFY(!used.isEmpty());
@@ -262,6 +267,35 @@ void Form1TextTest::textIsShownWhole() {
                             .arg(name)
                             .arg(ink.height())
                             .arg(uncut.height())));
+}
+
+void Form1TextTest::captionsHaveRoomToSpare_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    for (int mode = 1; mode <= 4; ++mode) {
+        QTest::addRow("mode %d", mode) << "Command1" << QStringLiteral("mode【%1】").arg(mode);
+    }
+    QTest::newRow("question") << "Command2" << QStringLiteral("出題");
+    QTest::newRow("copy") << "Command3" << QStringLiteral("コピー");
+}
+
+void Form1TextTest::captionsHaveRoomToSpare() {
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    ScriptedUnits units(UnitsFor(DrillMode::kFactor, FallbackDraws(DrillMode::kFactor)));
+    const Form1 form([&] { return std::make_unique<BorrowedSource>(units); });
+    const QPushButton* shown = form.findChild<QPushButton*>(button);
+    // Room to spare: the caption a point larger would still fit inside the button's margins.
+    QFont larger = shown->font();
+    larger.setPointSizeF(larger.pointSizeF() + 1);
+    const QStyle* style = shown->style();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, shown) +
+                             style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, shown));
+    const qreal width = QFontMetricsF(larger).horizontalAdvance(caption);
+    QVERIFY2(width <= shown->width() - margins,
+             qPrintable(QStringLiteral("%1 px a point larger, %2 px inside the margins")
+                            .arg(width)
+                            .arg(shown->width() - margins)));
 }
 
 int main(int argc, char* argv[]) {
