@@ -1,5 +1,6 @@
 #include "label_font.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -45,6 +46,15 @@ QFont JapaneseFont(const QStringList& families, int pointSize) {
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     font.setStyleHint(QFont::SansSerif);
+    // Each named face holds every character the drill writes. With one of them installed, Qt
+    // need not ask fontconfig for faces to fill in missing characters, a search that costs
+    // about a fifth of the window's start-up; without one, the fallback face needs it.
+    // (QFontDatabase::hasFamily would ask fontconfig for aliases, which costs as much again.)
+    const QStringList installed = QFontDatabase::families();
+    if (std::any_of(families.begin(), families.end(),
+                    [&](const QString& family) { return installed.contains(family); })) {
+        font.setStyleStrategy(QFont::NoFontMerging);
+    }
     return font;
 }
 

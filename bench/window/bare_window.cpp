@@ -1,13 +1,14 @@
-// The yardstick for the drill's start-up: the same window, controls, texts and label font built
-// from plain Qt widgets, with no artwork, no icon and no drill behind the buttons. Whatever the
-// drill costs beyond this window is the drill's own.
+// The yardstick for the drill's start-up: the same window, controls and texts built from plain Qt
+// widgets as Qt sets them up by default, with no artwork, no icon, no drill behind the buttons and
+// no choice of face: the labels are in Qt's default font at the drill's size, and fontconfig finds
+// the Japanese glyphs by its fallback search. Whatever the drill costs beyond this window is the
+// drill's own.
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 
-#include "label_font.h"
 #include "layout.h"
 
 namespace {
@@ -17,6 +18,7 @@ using namespace kalvenor;
 // A question and answer of the kind the drill opens with.
 const QString kQuestionText = QStringLiteral("χ2＋2χ－15＝0");
 const QString kAnswerText = QStringLiteral("χ＝3 , －5");
+constexpr int kLabelPointSize = 12;
 
 void AddButton(QWidget& window, const QRect& geometry, const QString& caption) {
     auto* button = new QPushButton(caption, &window);
@@ -31,7 +33,9 @@ QLabel* AddLabel(QWidget& window, const QRect& geometry, const QString& text = {
 }
 
 void MakePanelLabel(QLabel& label, const QPalette& palette, Qt::Alignment alignment) {
-    label.setFont(LabelFont());
+    QFont font = label.font();
+    font.setPointSize(kLabelPointSize);
+    label.setFont(font);
     label.setPalette(palette);
     label.setAutoFillBackground(true);
     label.setAlignment(alignment);
