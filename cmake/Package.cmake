@@ -32,5 +32,6 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # file the program asks fontconfig for, so no linker can see that it is needed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageChecks.cmake)
 
 include(CPack)
