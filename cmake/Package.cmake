@@ -35,5 +35,6 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)
 # Qt's own save and print dialogs in the worksheet window speak Japanese with these; without
 # them they fall back to English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageChecks.cmake)
 
 include(CPack)

@@ -25,7 +25,7 @@ echo "Depends: $(field Depends)"
 [[ $(field Architecture) == "$(dpkg --print-architecture)" ]] ||
     fail "architecture is '$(field Architecture)'"
 
-# Without dpkg-shlibdeps CPack still makes a package, one that names only the font.
+# A package that names only the font installs, and then cannot start.
 depends=", $(field Depends),"
 for needed in fonts-ipafont-gothic libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     [[ $depends == *", $needed"[\ ,]* ]] || fail "Depends does not name $needed"
