@@ -2,33 +2,30 @@
 
 #include <QImageReader>
 #include <QPainter>
-#include <algorithm>
 #include <cmath>
-#include <iterator>
+
+#include "app_identity.h"
 
 namespace kalvenor {
 namespace {
 
-struct Scale {
-    qreal ratio;
-    const char* suffix;
-};
+// A screen between two drawn scales gets the nearer one, drawn at the logical size; on a tie the
+// larger, as shrinking loses less than enlarging.
+double ScaleFor(qreal devicePixelRatio) {
+    double best = identity::kPictureScales[0];
+    for (double scale : identity::kPictureScales) {
+        const double distance = std::abs(scale - devicePixelRatio);
+        const double bestDistance = std::abs(best - devicePixelRatio);
+        if (distance < bestDistance || (distance == bestDistance && scale > best)) {
+            best = scale;
+        }
+    }
+    return best;
+}
 
-// The scales the artwork is drawn for, the usual steps of desktop display scaling, from the
-// largest down.
-constexpr Scale kScales[] = {{2.0, "@2x.png"},
-                             {1.75, "@1.75x.png"},
-                             {1.5, "@1.5x.png"},
-                             {1.25, "@1.25x.png"},
-                             {1.0, ".png"}};
-
-// A screen between two scales gets the nearer one, drawn at the logical size; on a tie the first
-// found, the larger, as shrinking loses less than enlarging.
-const Scale& ScaleFor(qreal devicePixelRatio) {
-    return *std::min_element(
-        std::begin(kScales), std::end(kScales), [devicePixelRatio](const Scale& a, const Scale& b) {
-            return std::abs(a.ratio - devicePixelRatio) < std::abs(b.ratio - devicePixelRatio);
-        });
+// title.png at 100 %, title@1.25x.png, title@2x.png …
+QString FileSuffix(double scale) {
+    return scale == 1.0 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale);
 }
 
 }  // namespace
@@ -45,10 +42,10 @@ Picture::Picture(const QString& resourceBase, QWidget* parent)
 }
 
 const QPixmap& Picture::PixmapFor(qreal devicePixelRatio) {
-    const Scale& scale = ScaleFor(devicePixelRatio);
-    if (pixmap_.isNull() || pixmap_.devicePixelRatio() != scale.ratio) {
-        pixmap_ = LoadArtwork(resourceBase_ + QLatin1String(scale.suffix));
-        pixmap_.setDevicePixelRatio(scale.ratio);
+    const double scale = ScaleFor(devicePixelRatio);
+    if (pixmap_.isNull() || pixmap_.devicePixelRatio() != scale) {
+        pixmap_ = LoadArtwork(resourceBase_ + FileSuffix(scale));
+        pixmap_.setDevicePixelRatio(scale);
     }
     return pixmap_;
 }

@@ -10,14 +10,14 @@ namespace kalvenor {
 // every image-format plugin to guess it, which was a tenth of the start-up's work.
 QPixmap LoadArtwork(const QString& path);
 
-// Artwork shown at its own logical size. The picture is drawn for 100, 125, 150, 175 and 200 %
-// display scaling; the one that suits the screen is painted pixel for pixel, so it stays crisp.
+// Artwork shown at its own logical size. The picture is drawn for each display scale the build
+// names; the one that suits the screen is painted pixel for pixel, so it stays crisp.
 class Picture : public QWidget {
     Q_OBJECT
 
   public:
-    // resourceBase is e.g. ":/pictures/title"; the files are base.png, base@1.25x.png,
-    // base@1.5x.png, base@1.75x.png and base@2x.png.
+    // resourceBase is e.g. ":/pictures/title"; the files are base.png at 100 % and base@1.25x.png
+    // and so on at the other scales the build names.
     Picture(const QString& resourceBase, QWidget* parent = nullptr);
 
   protected:
