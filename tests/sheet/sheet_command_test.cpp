@@ -63,7 +63,7 @@ class SheetCommandTest : public QObject {
   private slots:
     void rejected_data();
     void rejected();
-    void noArgumentsShowsUsage();
+    void withoutDisplayNoArgumentsShowUsage();
     void helpAndVersion();
     void unwritableFolder();
     void failedWriteKeepsEarlierFile();
@@ -132,8 +132,8 @@ void SheetCommandTest::rejected() {
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
-// The worksheet window will open here; until it does, the usage.
-void SheetCommandTest::noArgumentsShowsUsage() {
+// With no arguments the worksheet window opens; with no display to open it on, the usage.
+void SheetCommandTest::withoutDisplayNoArgumentsShowUsage() {
     const Run run = RunSheet({});
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.contains(QLatin1String("Usage: ")), qPrintable(run.err));
