@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app_identity.h"
 #include "layout.h"
 
 namespace kalvenor {
@@ -23,7 +24,6 @@ const QStringList kLabelFamilies = {
 constexpr int kLabelPointSize = 12;
 constexpr qreal kSmallestLabelPointSize = 8;
 constexpr qreal kLabelPointStep = 0.5;
-constexpr qreal kCommonScales[] = {1.0, 1.25, 1.5, 1.75, 2.0};
 
 const QStringList kButtonFamilies = {
     QStringLiteral("MS UI Gothic"),     QStringLiteral("Hiragino Sans"),
@@ -96,15 +96,17 @@ int LabelRows(int labelHeight, qreal devicePixelRatio) {
     return qFloor(labelHeight * devicePixelRatio);
 }
 
-// Either kind of line fits the answer label at each common display scale.
+// Either kind of line fits the answer label at each display scale the window is made for.
 bool FitsTheAnswer(const QFont& font) {
-    return std::all_of(std::begin(kCommonScales), std::end(kCommonScales), [&](qreal ratio) {
-        const int rows = LabelRows(layout::kAnswer.height(), ratio);
-        return std::all_of(std::begin(kLineKinds), std::end(kLineKinds), [&](const QString* line) {
-            const InkRows ink = LineInkRows(font, *line, ratio);
-            return ink.above + ink.below <= rows;
+    return std::all_of(
+        std::begin(identity::kDisplayScales), std::end(identity::kDisplayScales), [&](qreal ratio) {
+            const int rows = LabelRows(layout::kAnswer.height(), ratio);
+            return std::all_of(std::begin(kLineKinds), std::end(kLineKinds),
+                               [&](const QString* line) {
+                                   const InkRows ink = LineInkRows(font, *line, ratio);
+                                   return ink.above + ink.below <= rows;
+                               });
         });
-    });
 }
 
 }  // namespace

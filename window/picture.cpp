@@ -12,8 +12,8 @@ namespace {
 // A screen between two drawn scales gets the nearer one, drawn at the logical size; on a tie the
 // larger, as shrinking loses less than enlarging.
 double ScaleFor(qreal devicePixelRatio) {
-    double best = identity::kPictureScales[0];
-    for (double scale : identity::kPictureScales) {
+    double best = identity::kDisplayScales[0];
+    for (double scale : identity::kDisplayScales) {
         const double distance = std::abs(scale - devicePixelRatio);
         const double bestDistance = std::abs(best - devicePixelRatio);
         if (distance < bestDistance || (distance == bestDistance && scale > best)) {
