@@ -56,6 +56,7 @@ int RunWindow(int argc, char* argv[]) {
     NameProgram();
     QGuiApplication::setDesktopFileName(QStringLiteral(KALVENOR_SHEET_APP_ID));
     kalvenor::UseJapaneseQtTexts();
+    kalvenor::UseJapaneseFaces();
 
     auto numbers = kalvenor::RandomSource::SeededFromClock();
     QSettings settings;

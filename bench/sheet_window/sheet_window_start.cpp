@@ -16,6 +16,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     kalvenor::UseJapaneseQtTexts();
+    kalvenor::UseJapaneseFaces();
     QTemporaryDir folder;
     QSettings settings(folder.filePath(QStringLiteral("sheet.conf")), QSettings::IniFormat);
     auto numbers = kalvenor::RandomSource::SeededFromClock();
