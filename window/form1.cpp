@@ -58,6 +58,9 @@ Form1::Form1(DrillController::RandomSeeder seeder, QWidget* parent)
     setAutoFillBackground(true);
     setFixedSize(layout::kClientSize);
 
+    // The window's own font is the buttons'; the panel's labels set theirs.
+    setFont(ButtonFont());
+
     // Created bottom to top: the panel lies under the question and the answer.
     // Finding the size that fits draws sample lines, so it is done once for the three labels.
     const QFont panelFont = LabelFont();
@@ -96,7 +99,6 @@ DrillButton* Form1::MakeButton(const char* name, const QRect& geometry, const QS
     auto* button = new DrillButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
-    button->setFont(ButtonFont());
     connect(button, &QPushButton::clicked, this, command);
     return button;
 }

@@ -7,27 +7,13 @@
 
 #include "pdf_reader.h"
 #include "sheet_layout.h"
+#include "sheet_options.h"
 #include "text_writer.h"
 
 using namespace kalvenor;
 using namespace kalvenor::testing;
 
-Q_DECLARE_METATYPE(kalvenor::sheets::SheetOptions)
-
 namespace {
-
-sheets::SheetOptions Options(std::vector<int> modes, int count, sheets::Paper paper, bool answers,
-                             bool steps, std::string title = {}) {
-    sheets::SheetOptions options;
-    options.modes = std::move(modes);
-    options.count = count;
-    options.number = 4242;
-    options.paper = paper;
-    options.answers = answers;
-    options.steps = steps;
-    options.title = std::move(title);
-    return options;
-}
 
 QString WritePdf(const QTemporaryDir& folder, const sheets::Sheet& sheet) {
     const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
@@ -99,11 +85,13 @@ class PdfOutputTest : public QObject {
 void PdfOutputTest::textComesBack_data() {
     QTest::addColumn<sheets::SheetOptions>("options");
     using sheets::Paper;
-    QTest::newRow("20 of kind 1") << Options({1}, 20, Paper::A4, true, false);
-    QTest::newRow("all kinds with steps") << Options({1, 2, 3, 4}, 24, Paper::A4, true, true);
-    QTest::newRow("100 on B5 with steps") << Options({4, 2, 3, 1}, 100, Paper::B5, true, true);
-    QTest::newRow("no answers") << Options({2, 3}, 12, Paper::A4, false, false);
-    QTest::newRow("own title") << Options({4}, 5, Paper::B5, true, false, "期末テスト対策");
+    QTest::newRow("20 of kind 1") << SheetOptionsFor({1}, 20, Paper::A4, true, false);
+    QTest::newRow("all kinds with steps")
+        << SheetOptionsFor({1, 2, 3, 4}, 24, Paper::A4, true, true);
+    QTest::newRow("100 on B5 with steps")
+        << SheetOptionsFor({4, 2, 3, 1}, 100, Paper::B5, true, true);
+    QTest::newRow("no answers") << SheetOptionsFor({2, 3}, 12, Paper::A4, false, false);
+    QTest::newRow("own title") << SheetOptionsFor({4}, 5, Paper::B5, true, false, "期末テスト対策");
 }
 
 // A reader that extracts the PDF's text gets every problem, answer and worked line back, each
@@ -150,7 +138,7 @@ void PdfOutputTest::textComesBack() {
 // so a Japanese face of several megabytes costs kilobytes.
 void PdfOutputTest::facesEmbeddedAsSubsets() {
     const sheets::Sheet sheet =
-        sheets::MakeSheet(Options({1, 2, 3, 4}, 100, sheets::Paper::A4, true, true));
+        sheets::MakeSheet(SheetOptionsFor({1, 2, 3, 4}, 100, sheets::Paper::A4, true, true));
     const QTemporaryDir folder;
     const QString pdf = WritePdf(folder, sheet);
     QVERIFY(!pdf.isEmpty());
@@ -178,9 +166,9 @@ void PdfOutputTest::paperAndPages_data() {
     QTest::addColumn<sheets::SheetOptions>("options");
     QTest::addColumn<QString>("size");
     using sheets::Paper;
-    QTest::newRow("A4") << Options({1}, 20, Paper::A4, true, false) << "595 x 842 pts (A4)";
+    QTest::newRow("A4") << SheetOptionsFor({1}, 20, Paper::A4, true, false) << "595 x 842 pts (A4)";
     QTest::newRow("B5 with steps")
-        << Options({1, 2, 3, 4}, 60, Paper::B5, true, true) << "516 x 729 pts";
+        << SheetOptionsFor({1, 2, 3, 4}, 60, Paper::B5, true, true) << "516 x 729 pts";
 }
 
 void PdfOutputTest::paperAndPages() {

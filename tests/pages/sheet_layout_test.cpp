@@ -3,29 +3,17 @@
 #include <QFontMetricsF>
 #include <QTest>
 
+#include "sheet_options.h"
 #include "typesetter.h"
 
 using namespace kalvenor;
+using namespace kalvenor::testing;
 using namespace kalvenor::pages;
-
-Q_DECLARE_METATYPE(kalvenor::sheets::SheetOptions)
 
 namespace {
 
 // Writing is kept this far (5 mm) from the paper's edges, which printers cannot reach.
 constexpr qreal kPrintableMargin = 14;
-
-sheets::SheetOptions Options(std::vector<int> modes, int count, sheets::Paper paper, bool answers,
-                             bool steps) {
-    sheets::SheetOptions options;
-    options.modes = std::move(modes);
-    options.count = count;
-    options.number = 4242;
-    options.paper = paper;
-    options.answers = answers;
-    options.steps = steps;
-    return options;
-}
 
 // The ink of a line of text or mathematics: its advance, from ascent to descent.
 QRectF InkBox(const Typesetter& typesetter, const PageItem& item) {
@@ -63,14 +51,15 @@ class SheetLayoutTest : public QObject {
 void SheetLayoutTest::pagesHoldEverythingApart_data() {
     QTest::addColumn<sheets::SheetOptions>("options");
     using sheets::Paper;
-    QTest::newRow("20 of kind 1, A4") << Options({1}, 20, Paper::A4, true, false);
-    QTest::newRow("1 of kind 4, B5, steps") << Options({4}, 1, Paper::B5, true, true);
+    QTest::newRow("20 of kind 1, A4") << SheetOptionsFor({1}, 20, Paper::A4, true, false);
+    QTest::newRow("1 of kind 4, B5, steps") << SheetOptionsFor({4}, 1, Paper::B5, true, true);
     QTest::newRow("100 of all kinds, A4, steps")
-        << Options({1, 2, 3, 4}, 100, Paper::A4, true, true);
+        << SheetOptionsFor({1, 2, 3, 4}, 100, Paper::A4, true, true);
     QTest::newRow("100 of all kinds, B5, steps")
-        << Options({4, 3, 2, 1}, 100, Paper::B5, true, true);
-    QTest::newRow("100 of kind 3, B5, no answers") << Options({3}, 100, Paper::B5, false, false);
-    QTest::newRow("37 of kinds 2 and 4, A4") << Options({2, 4}, 37, Paper::A4, true, false);
+        << SheetOptionsFor({4, 3, 2, 1}, 100, Paper::B5, true, true);
+    QTest::newRow("100 of kind 3, B5, no answers")
+        << SheetOptionsFor({3}, 100, Paper::B5, false, false);
+    QTest::newRow("37 of kinds 2 and 4, A4") << SheetOptionsFor({2, 4}, 37, Paper::A4, true, false);
 }
 
 // No line of writing runs off the printable page or over another, and every problem's number
@@ -123,12 +112,13 @@ void SheetLayoutTest::pageCount_data() {
     QTest::addColumn<int>("pages");
     using sheets::Paper;
     QTest::newRow("20 without answers fit one A4 page")
-        << Options({1}, 20, Paper::A4, false, false) << 1;
+        << SheetOptionsFor({1}, 20, Paper::A4, false, false) << 1;
     QTest::newRow("20 without answers fit one B5 page")
-        << Options({1, 2, 3, 4}, 20, Paper::B5, false, false) << 1;
+        << SheetOptionsFor({1, 2, 3, 4}, 20, Paper::B5, false, false) << 1;
     QTest::newRow("20 with answers: one page of each")
-        << Options({1, 2, 3, 4}, 20, Paper::A4, true, false) << 2;
-    QTest::newRow("100 without answers run on") << Options({2}, 100, Paper::A4, false, false) << 4;
+        << SheetOptionsFor({1, 2, 3, 4}, 20, Paper::A4, true, false) << 2;
+    QTest::newRow("100 without answers run on")
+        << SheetOptionsFor({2}, 100, Paper::A4, false, false) << 4;
 }
 
 void SheetLayoutTest::pageCount() {
