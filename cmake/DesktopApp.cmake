@@ -1,7 +1,7 @@
 # How the drill program presents itself to each desktop: one application id everywhere, the icon
 # compiled into the Windows executable, and a macOS bundle with its own icon and identity.
 #
-# Called from window/CMakeLists.txt right after the executable is created, before Qt finalizes
+# Called from apps/drill/CMakeLists.txt right after the executable is created, before Qt finalizes
 # the target at the end of that directory, so Qt's own bundle defaults never win.
 
 function(kalvenor_desktop_app target)

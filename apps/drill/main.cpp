@@ -22,7 +22,7 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("kalvenor-drill"));
-    QApplication::setApplicationVersion(QLatin1String(kalvenor::identity::kVersion));
+    QApplication::setApplicationVersion(QStringLiteral(KALVENOR_VERSION));
     const QStringList arguments = ArgumentsOf(argc, argv);
     kalvenor::CommandLine commandLine;
     if (const auto status = commandLine.AnswerQuestions(arguments)) {
