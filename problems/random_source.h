@@ -15,8 +15,10 @@ class UnitSource {
 };
 
 // u is drawn from the grid k / kUnitGrid. The grid is a multiple of 120, the common multiple of
-// every span that DrawInt is called with (20, 30, 40), so each value of a draw comes from exactly
-// the same number of grid points: the draws are exactly uniform, not merely close to it.
+// the spans the generators draw with (20, 30, 40), so each value of their draws comes from exactly
+// the same number of grid points: the problems' draws are exactly uniform, not merely close to it.
+// A span that does not divide the grid, such as the sheet number's 999999, gets some values from
+// one grid point more than others: within 1/125 of uniform there.
 class RandomSource final : public UnitSource {
   public:
     static constexpr std::uint32_t kUnitGrid = 120u << 20;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "random_source.h"
+#include "kinds.h"
 
 namespace kalvenor {
 
@@ -42,7 +42,7 @@ std::optional<bool> ReadBool(const QSettings& settings, const QString& key) {
     return std::nullopt;
 }
 
-// "1,3": each kind once, 1 … 4, at least one; anything else is not ours.
+// "1,3": each kind once, at least one, every one of kinds.h; anything else is not ours.
 std::optional<std::vector<int>> ReadModes(const QSettings& settings) {
     const QVariant value = settings.value(kModesKey);
     const QStringList parts = value.typeId() == QMetaType::QStringList
@@ -52,7 +52,7 @@ std::optional<std::vector<int>> ReadModes(const QSettings& settings) {
     for (const QString& part : parts) {
         bool ok = false;
         const int mode = part.trimmed().toInt(&ok);
-        if (!ok || mode < 1 || mode > 4 || std::ranges::find(modes, mode) != modes.end()) {
+        if (!ok || !sheets::FindKind(mode) || std::ranges::find(modes, mode) != modes.end()) {
             return std::nullopt;
         }
         modes.push_back(mode);
@@ -71,10 +71,9 @@ sheets::SheetOptions LoadSheetChoices(const QSettings& settings) {
         return options;
     }
     if (auto modes = ReadModes(settings)) {
-        options.modes = *modes;
+        options.kinds = *modes;
     }
-    if (auto count = ReadInt(settings, kCountKey);
-        count && *count >= kMinCount && *count <= kMaxCount) {
+    if (auto count = ReadInt(settings, kCountKey); count && sheets::kCountLimits.Holds(*count)) {
         options.count = *count;
     }
     const QString paper = settings.value(kPaperKey).toString();
@@ -91,7 +90,7 @@ sheets::SheetOptions LoadSheetChoices(const QSettings& settings) {
 
 void SaveSheetChoices(QSettings& settings, const sheets::SheetOptions& options) {
     QStringList modes;
-    for (int mode : options.modes) {
+    for (int mode : options.kinds) {
         modes << QString::number(mode);
     }
     settings.setValue(kModesKey, modes.join(QLatin1Char(',')));
@@ -100,10 +99,6 @@ void SaveSheetChoices(QSettings& settings, const sheets::SheetOptions& options) 
     settings.setValue(kTitleKey, QString::fromStdString(options.title));
     settings.setValue(kAnswersKey, options.answers);
     settings.setValue(kStepsKey, options.steps);
-}
-
-std::uint32_t DrawSheetNumber(UnitSource& source) {
-    return static_cast<std::uint32_t>(DrawInt(source, int(kMaxNumber), -int(kMinNumber)));
 }
 
 }  // namespace kalvenor

@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "kinds.h"
 #include "sheet_choices.h"
 #include "sheet_preview.h"
 #include "sheet_printing.h"
@@ -35,13 +36,6 @@ namespace {
 QString Utf8(const char* text) {
     return QString::fromUtf8(text);
 }
-
-constexpr const char* kKindTexts[] = {
-    "&1: x² + bx + c = 0 （整数解）",
-    "&2: x² + bx + c = 0 （解の公式）",
-    "&3: ax² + bx + c = 0 （整数解）",
-    "&4: ax² + bx + c = 0 （解の公式）",
-};
 
 // A row of the form: the label with its Alt key, the buddy of `field`, which screen readers hear
 // by the label's plain words (a combo box would otherwise be heard by its current item).
@@ -71,7 +65,7 @@ SheetWindow::SheetWindow(UnitSource& numbers, QSettings& settings, PdfWriter sav
     resize(1000, 780);
 
     options_ = LoadSheetChoices(settings_);
-    options_.number = DrawSheetNumber(numbers_);
+    options_.number = sheets::DrawSheetNumber(numbers_);
     showChoices(options_);
     remakeSheet();
 }
@@ -85,7 +79,7 @@ QWidget* SheetWindow::makeChoices() {
     auto* form = new QFormLayout;
     count_ = new QSpinBox;
     count_->setObjectName(QStringLiteral("count"));
-    count_->setRange(kMinCount, kMaxCount);
+    count_->setRange(int(sheets::kCountLimits.low), int(sheets::kCountLimits.high));
     count_->setSuffix(Utf8(" 問"));
     AddLabelledRow(*form, Utf8("問題数"), 'N', count_);
 
@@ -109,7 +103,7 @@ QWidget* SheetWindow::makeChoices() {
 
     number_ = new QSpinBox;
     number_->setObjectName(QStringLiteral("number"));
-    number_->setRange(int(kMinNumber), int(kMaxNumber));
+    number_->setRange(int(sheets::kNumberLimits.low), int(sheets::kNumberLimits.high));
     auto* newNumber = makeButton(Utf8("新しい番号(&R)"), "newNumber");
     connect(newNumber, &QPushButton::clicked, this, &SheetWindow::drawNewNumber);
     auto* numberRow = new QHBoxLayout;
@@ -135,12 +129,16 @@ QWidget* SheetWindow::makeChoices() {
 QWidget* SheetWindow::makeKinds() {
     auto* group = new QGroupBox(Utf8("問題の種類"));
     auto* column = new QVBoxLayout(group);
-    for (std::size_t index = 0; index < kinds_.size(); ++index) {
-        auto* box = new QCheckBox(Utf8(kKindTexts[index]));
-        box->setObjectName(QStringLiteral("kind%1").arg(index + 1));
+    for (const sheets::Kind& kind : sheets::Kinds()) {
+        // The kind's number doubles as its Alt key while there are keys to give.
+        const QString number = QString::number(kind.number);
+        auto* box = new QCheckBox(QStringLiteral("%1%2: %3")
+                                      .arg(kind.number < 10 ? QStringLiteral("&") : QString(),
+                                           number, QString::fromUtf8(kind.caption)));
+        box->setObjectName(QStringLiteral("kind") + number);
         connect(box, &QCheckBox::toggled, this, &SheetWindow::keepOneKindChecked);
         column->addWidget(box);
-        kinds_[index] = box;
+        kinds_.push_back(box);
     }
     return group;
 }
@@ -203,8 +201,8 @@ QPushButton* SheetWindow::makeButton(const QString& text, const char* name) {
 void SheetWindow::showChoices(const sheets::SheetOptions& options) {
     for (std::size_t index = 0; index < kinds_.size(); ++index) {
         const QSignalBlocker blocker(kinds_[index]);
-        kinds_[index]->setChecked(std::ranges::find(options.modes, int(index) + 1) !=
-                                  options.modes.end());
+        kinds_[index]->setChecked(std::ranges::find(options.kinds, sheets::Kinds()[index].number) !=
+                                  options.kinds.end());
     }
     const QSignalBlocker blockers[] = {QSignalBlocker(count_), QSignalBlocker(paper_),
                                        QSignalBlocker(title_), QSignalBlocker(answers_),
@@ -232,10 +230,10 @@ void SheetWindow::keepOneKindChecked() {
 }
 
 void SheetWindow::takeChoices() {
-    options_.modes.clear();
+    options_.kinds.clear();
     for (std::size_t index = 0; index < kinds_.size(); ++index) {
         if (kinds_[index]->isChecked()) {
-            options_.modes.push_back(int(index) + 1);
+            options_.kinds.push_back(sheets::Kinds()[index].number);
         }
     }
     options_.count = count_->value();
@@ -265,7 +263,7 @@ void SheetWindow::remakeSheet() {
 }
 
 void SheetWindow::drawNewNumber() {
-    number_->setValue(int(DrawSheetNumber(numbers_)));
+    number_->setValue(int(sheets::DrawSheetNumber(numbers_)));
 }
 
 void SheetWindow::printSheet() {
@@ -291,7 +289,8 @@ void SheetWindow::saveAsPdf() {
         folder = QDir::homePath();
     }
     const QString suggested = QDir(folder).filePath(
-        Utf8("プリント_%1.pdf").arg(options_.number, 6, 10, QLatin1Char('0')));
+        Utf8("プリント_%1.pdf")
+            .arg(QString::fromStdString(sheets::SheetNumberDigits(options_.number))));
     const QString path =
         QFileDialog::getSaveFileName(this, Utf8("PDFに保存"), suggested, Utf8("PDF (*.pdf)"));
     if (path.isEmpty()) {

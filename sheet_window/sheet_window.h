@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "sheet.h"
 #include "sheet_layout.h"
@@ -71,7 +71,7 @@ class SheetWindow : public QWidget {
     sheets::Sheet sheet_;
     pages::SheetLayout layout_;
 
-    std::array<QCheckBox*, 4> kinds_{};
+    std::vector<QCheckBox*> kinds_;  // one for each kind, in the order of their numbers
     QSpinBox* count_ = nullptr;
     QComboBox* paper_ = nullptr;
     QLineEdit* title_ = nullptr;

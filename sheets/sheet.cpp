@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "sheet_problem.h"
+#include "kinds.h"
 #include "sheet_source.h"
 
 namespace kalvenor::sheets {
@@ -21,11 +21,9 @@ namespace {
 
 // The command line checks what a user typed; this guards the model against a caller that did not.
 void RequireValid(const SheetOptions& options) {
-    const bool kindsValid =
-        !options.modes.empty() && std::all_of(options.modes.begin(), options.modes.end(),
-                                              [](int m) { return m >= 1 && m <= 4; });
-    if (!kindsValid || options.count < 1 || options.count > 100 || options.number < 1 ||
-        options.number > 999999) {
+    const bool kindsValid = !options.kinds.empty() &&
+                            std::ranges::all_of(options.kinds, [](int k) { return FindKind(k); });
+    if (!kindsValid || !kCountLimits.Holds(options.count) || !kNumberLimits.Holds(options.number)) {
         throw std::invalid_argument("sheet options out of range");
     }
 }
@@ -43,10 +41,10 @@ Sheet MakeSheet(const SheetOptions& options) {
                            [&question](const SheetProblem& p) { return p.question == question; });
     };
     const std::vector<int> sizes =
-        BlockSizes(options.count, static_cast<int>(options.modes.size()));
+        BlockSizes(options.count, static_cast<int>(options.kinds.size()));
     for (std::size_t block = 0; block < sizes.size(); ++block) {
         for (int i = 0; i < sizes[block];) {
-            SheetProblem problem = DrawProblem(options.modes[block], source);
+            SheetProblem problem = FindKind(options.kinds[block])->draw(source);
             if (!onSheet(problem.question)) {
                 sheet.problems.push_back(std::move(problem));
                 ++i;
@@ -56,10 +54,14 @@ Sheet MakeSheet(const SheetOptions& options) {
     return sheet;
 }
 
-std::string SheetNumberText(std::uint32_t number) {
+std::string SheetNumberDigits(std::uint32_t number) {
     char text[16];
-    std::snprintf(text, sizeof text, "No. %06u", static_cast<unsigned>(number));
+    std::snprintf(text, sizeof text, "%06u", static_cast<unsigned>(number));
     return text;
+}
+
+std::string SheetNumberText(std::uint32_t number) {
+    return "No. " + SheetNumberDigits(number);
 }
 
 std::string SheetTitle(const SheetOptions& options) {

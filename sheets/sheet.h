@@ -43,9 +43,9 @@ constexpr PaperSize SizeOf(Paper paper) {
 }
 
 struct SheetOptions {
-    std::vector<int> modes{1};  // the kinds, 1 … 4, in the order their blocks appear
-    int count = 20;             // 1 … 100 problems
-    std::uint32_t number = 1;   // 1 … 999999
+    std::vector<int> kinds{1};  // numbers of kinds.h, in the order their blocks appear
+    int count = 20;             // within kinds.h's kCountLimits
+    std::uint32_t number = 1;   // within kinds.h's kNumberLimits
     std::string title;          // empty: the default title
     Paper paper = Paper::A4;
     bool answers = true;  // the answer page
@@ -55,7 +55,7 @@ struct SheetOptions {
 };
 
 struct SheetProblem {
-    int mode = 1;
+    int kind = 1;                 // its number in kinds.h
     MathLine question;            // x² + 2x − 15 = 0
     MathLine answer;              // x = −5, 3
     std::vector<MathLine> steps;  // the worked lines, ending at the answer
@@ -83,6 +83,8 @@ Sheet MakeSheet(const SheetOptions& options);
 // is left over.
 std::vector<int> BlockSizes(int count, int blocks);
 
+// "004242": every sheet number has six digits wherever it is shown.
+std::string SheetNumberDigits(std::uint32_t number);
 // "No. 004242"
 std::string SheetNumberText(std::uint32_t number);
 // The title the sheet shows: the options' own, or the default.

@@ -40,7 +40,4 @@ std::uint64_t UniformBelow(Engine& engine, std::uint64_t bound) {
     }
 }
 
-// A sheet number, 1 … 999999, for a caller that was given none.
-std::uint32_t RandomSheetNumber();
-
 }  // namespace kalvenor::sheets

@@ -3,11 +3,11 @@
 #include <QSettings>
 #include <cstdio>
 
+#include "kinds.h"
 #include "qt_texts.h"
 #include "random_source.h"
 #include "sheet_output.h"
 #include "sheet_request.h"
-#include "sheet_source.h"
 #include "sheet_window.h"
 
 namespace {
@@ -88,7 +88,8 @@ int RunCommand(int argc, char* argv[]) {
 
     kalvenor::SheetRequest request = *parsed.request;
     if (!request.numberGiven) {
-        request.options.number = kalvenor::sheets::RandomSheetNumber();
+        auto numbers = kalvenor::RandomSource::SeededFromClock();
+        request.options.number = kalvenor::sheets::DrawSheetNumber(numbers);
         Print(stderr, QStringLiteral("%1: %2\n")
                           .arg(QGuiApplication::applicationName(),
                                QString::fromStdString(

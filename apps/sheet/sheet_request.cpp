@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "kinds.h"
+
 namespace kalvenor {
 namespace {
 
@@ -18,6 +20,25 @@ ParsedArguments Mistake(const QString& option, const QString& problem) {
          QStringLiteral("%1: %2: %3\n").arg(QCoreApplication::applicationName(), option, problem)}};
 }
 
+QString RangeText(sheets::Limits limits) {
+    return QStringLiteral("%1 to %2").arg(limits.low).arg(limits.high);
+}
+
+QString KindRange() {
+    return QStringLiteral("%1 to %2")
+        .arg(sheets::Kinds().front().number)
+        .arg(sheets::Kinds().back().number);
+}
+
+// "1  x² + bx + c = 0 （整数解）", a line for each kind.
+QString KindList() {
+    QStringList lines;
+    for (const sheets::Kind& kind : sheets::Kinds()) {
+        lines << QStringLiteral("%1  %2").arg(kind.number).arg(QString::fromUtf8(kind.caption));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 struct Options {
     QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
                               QStringLiteral("Write the sheet to FILE; - writes text or LaTeX to "
@@ -26,21 +47,20 @@ struct Options {
     QCommandLineOption format{QStringLiteral("format"),
                               QStringLiteral("pdf, tex or txt; by default from FILE's extension."),
                               QStringLiteral("FORMAT")};
-    QCommandLineOption modes{QStringLiteral("modes"),
-                             QStringLiteral("The kinds of problem, 1 to 4, in the order their "
-                                            "blocks appear (default 1):\n"
-                                            "1  x² + bx + c = 0, whole-number roots\n"
-                                            "2  x² + bx + c = 0, roots p ± q√s\n"
-                                            "3  mx² + bx + c = 0, whole-number roots\n"
-                                            "4  mx² + bx + c = 0, roots p ± q√s"),
+    QCommandLineOption kinds{QStringLiteral("modes"),
+                             QStringLiteral("The kinds of problem, %1, in the order their blocks "
+                                            "appear (default 1):\n%2")
+                                 .arg(KindRange(), KindList()),
                              QStringLiteral("K,K,..."), QStringLiteral("1")};
-    QCommandLineOption count{QStringLiteral("count"),
-                             QStringLiteral("How many problems, 1 to 100 (default 20)."),
-                             QStringLiteral("N"), QStringLiteral("20")};
+    QCommandLineOption count{
+        QStringLiteral("count"),
+        QStringLiteral("How many problems, %1 (default 20).").arg(RangeText(sheets::kCountLimits)),
+        QStringLiteral("N"), QStringLiteral("20")};
     QCommandLineOption number{
         QStringLiteral("number"),
-        QStringLiteral("The sheet number, 1 to 999999; the same number and options make the same "
-                       "sheet again. Without it one is drawn and printed on standard error."),
+        QStringLiteral("The sheet number, %1; the same number and options make the same sheet "
+                       "again. Without it one is drawn and printed on standard error.")
+            .arg(RangeText(sheets::kNumberLimits)),
         QStringLiteral("N")};
     QCommandLineOption title{QStringLiteral("title"),
                              QStringLiteral("The sheet's title instead of the usual one."),
@@ -54,23 +74,24 @@ struct Options {
                              QStringLiteral("Show worked solutions on the answer page.")};
 };
 
-std::optional<int> WholeNumber(const QString& text, int low, int high) {
+std::optional<int> WholeNumber(const QString& text, sheets::Limits limits) {
     bool ok = false;
     const int value = text.toInt(&ok);
-    if (!ok || value < low || value > high) {
+    if (!ok || !limits.Holds(value)) {
         return std::nullopt;
     }
     return value;
 }
 
-std::optional<std::vector<int>> Kinds(const QString& text) {
+std::optional<std::vector<int>> ReadKinds(const QString& text) {
     std::vector<int> kinds;
     for (const QString& part : text.split(QLatin1Char(','))) {
-        const std::optional<int> kind = WholeNumber(part, 1, 4);
-        if (!kind || std::find(kinds.begin(), kinds.end(), *kind) != kinds.end()) {
+        bool ok = false;
+        const int kind = part.toInt(&ok);
+        if (!ok || !sheets::FindKind(kind) || std::ranges::find(kinds, kind) != kinds.end()) {
             return std::nullopt;
         }
-        kinds.push_back(*kind);
+        kinds.push_back(kind);
     }
     return kinds;
 }
@@ -112,30 +133,30 @@ ParsedArguments ReadRequest(const QCommandLineParser& parser, const Options& opt
     SheetRequest request;
     sheets::SheetOptions& sheet = request.options;
 
-    const auto kinds = Kinds(parser.value(options.modes));
+    const auto kinds = ReadKinds(parser.value(options.kinds));
     if (!kinds) {
         return Mistake(QStringLiteral("--modes"),
-                       QStringLiteral("'%1' is not allowed; give kinds 1 to 4, each at most once, "
+                       QStringLiteral("'%1' is not allowed; give kinds %2, each at most once, "
                                       "separated by commas (e.g. 1,2)")
-                           .arg(parser.value(options.modes)));
+                           .arg(parser.value(options.kinds), KindRange()));
     }
-    sheet.modes = *kinds;
+    sheet.kinds = *kinds;
 
-    const auto count = WholeNumber(parser.value(options.count), 1, 100);
+    const auto count = WholeNumber(parser.value(options.count), sheets::kCountLimits);
     if (!count) {
         return Mistake(QStringLiteral("--count"),
-                       QStringLiteral("'%1' is not allowed; give a whole number from 1 to 100")
-                           .arg(parser.value(options.count)));
+                       QStringLiteral("'%1' is not allowed; give a whole number from %2")
+                           .arg(parser.value(options.count), RangeText(sheets::kCountLimits)));
     }
     sheet.count = *count;
 
     if (parser.isSet(options.number)) {
-        const auto number = WholeNumber(parser.value(options.number), 1, 999999);
+        const auto number = WholeNumber(parser.value(options.number), sheets::kNumberLimits);
         if (!number) {
-            return Mistake(QStringLiteral("--number"),
-                           QStringLiteral("'%1' is not allowed; give a whole number from 1 to "
-                                          "999999")
-                               .arg(parser.value(options.number)));
+            return Mistake(
+                QStringLiteral("--number"),
+                QStringLiteral("'%1' is not allowed; give a whole number from %2")
+                    .arg(parser.value(options.number), RangeText(sheets::kNumberLimits)));
         }
         sheet.number = static_cast<std::uint32_t>(*number);
         request.numberGiven = true;
@@ -190,7 +211,7 @@ ParsedArguments ParseSheetArguments(const QStringList& arguments) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const Options options;
-    parser.addOptions({options.output, options.format, options.modes, options.count, options.number,
+    parser.addOptions({options.output, options.format, options.kinds, options.count, options.number,
                        options.title, options.paper, options.noAnswers, options.steps});
 
     if (!parser.parse(arguments)) {

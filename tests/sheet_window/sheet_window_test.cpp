@@ -65,7 +65,7 @@ QString WithoutMnemonic(QString text) {
 sheets::SheetOptions Options(std::vector<int> modes, int count, sheets::Paper paper,
                              const char* title, bool answers, bool steps) {
     sheets::SheetOptions options;
-    options.modes = std::move(modes);
+    options.kinds = std::move(modes);
     options.count = count;
     options.paper = paper;
     options.title = title;
@@ -205,14 +205,14 @@ void SheetWindowTest::oneKindAlwaysStaysChecked() {
     SheetWindowFixture f;
     Toggle(f.kind(1));
     QVERIFY(f.kind(1)->isChecked());
-    QCOMPARE(f.options().modes, std::vector<int>{1});
+    QCOMPARE(f.options().kinds, std::vector<int>{1});
 
     Toggle(f.kind(3));
     Toggle(f.kind(1));
-    QCOMPARE(f.options().modes, std::vector<int>{3});
+    QCOMPARE(f.options().kinds, std::vector<int>{3});
     Toggle(f.kind(3));
     QVERIFY(f.kind(3)->isChecked());
-    QCOMPARE(f.options().modes, std::vector<int>{3});
+    QCOMPARE(f.options().kinds, std::vector<int>{3});
 }
 
 void SheetWindowTest::eachChoiceRemakesTheSheetAndItsPreview_data() {
@@ -231,12 +231,12 @@ void SheetWindowTest::eachChoiceRemakesTheSheetAndItsPreview_data() {
     };
     QTest::newRow("kinds 1 and 4")
         << std::function<void(F&)>([](F& f) { Toggle(f.kind(4)); }) << with([](auto& o) {
-               o.modes = {1, 4};
+               o.kinds = {1, 4};
            });
     QTest::newRow("kind 2 alone") << std::function<void(F&)>([](F& f) {
         Toggle(f.kind(2));
         Toggle(f.kind(1));
-    }) << with([](auto& o) { o.modes = {2}; });
+    }) << with([](auto& o) { o.kinds = {2}; });
     QTest::newRow("count 7") << std::function<void(F&)>([](F& f) { f.count()->setValue(7); })
                              << with([](auto& o) { o.count = 7; });
     QTest::newRow("B5") << std::function<void(F&)>([](F& f) { f.paper()->setCurrentIndex(1); })

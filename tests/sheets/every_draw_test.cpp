@@ -6,8 +6,8 @@
 
 #include "drill_enumeration.h"
 #include "drill_text_reader.h"
+#include "kinds.h"
 #include "scripted_units.h"
-#include "sheet_problem.h"
 #include "sheet_text_reader.h"
 #include "steps_check.h"
 #include "text_writer.h"
@@ -78,7 +78,7 @@ TEST_P(EveryDrawTest, ProblemStepsAndAnswerAreRightAndMatchTheWindow) {
         }
         ++accepted;
         ScriptedUnits units = ScriptAttempt(mode, outcome.draws);
-        const SheetProblem problem = DrawProblem(static_cast<int>(mode), units);
+        const SheetProblem problem = FindKind(static_cast<int>(mode))->draw(units);
         ASSERT_EQ(units.Taken(), units.Size());
         const std::string question = MathLineText(problem.question);
         const std::string answer = MathLineText(problem.answer);
@@ -86,7 +86,7 @@ TEST_P(EveryDrawTest, ProblemStepsAndAnswerAreRightAndMatchTheWindow) {
         EXPECT_TRUE(AnswersAlike(outcome.problem, answer));
         EXPECT_TRUE(SolvesEquation(question, answer));
         EXPECT_TRUE(AreRightSteps(question, answer, StepTexts(problem)));
-        EXPECT_EQ(problem.mode, static_cast<int>(mode));
+        EXPECT_EQ(problem.kind, static_cast<int>(mode));
     }
     EXPECT_GT(accepted, 0);
 }

@@ -18,7 +18,7 @@ namespace {
 struct GoldenCase {
     const char* file;
     std::uint32_t number;
-    std::vector<int> modes;
+    std::vector<int> kinds;
     int count;
     bool answers;
     bool steps;
@@ -38,7 +38,7 @@ TEST_P(GoldenSheetTest, TextIsExactlyAsWritten) {
     const GoldenCase& golden = GetParam();
     SheetOptions options;
     options.number = golden.number;
-    options.modes = golden.modes;
+    options.kinds = golden.kinds;
     options.count = golden.count;
     options.answers = golden.answers;
     options.steps = golden.steps;

@@ -118,7 +118,7 @@ void ExpectSheetComesBack(const Sheet& sheet, const std::vector<std::string>& pa
 
 SheetOptions Options(std::vector<int> modes, int count, std::uint32_t number, Paper paper) {
     SheetOptions options;
-    options.modes = std::move(modes);
+    options.kinds = std::move(modes);
     options.count = count;
     options.number = number;
     options.paper = paper;

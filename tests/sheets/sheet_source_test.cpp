@@ -1,5 +1,8 @@
 #include "sheet_source.h"
 
+#include "kinds.h"
+#include "scripted_units.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,6 +33,8 @@ constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
 constexpr std::uint64_t kGrid = RandomSource::kUnitGrid;
 // 2⁶⁴ mod the grid: the top values of the engine that would favour the smallest grid points.
 constexpr std::uint64_t kShortRun = (kLargest % kGrid + 1) % kGrid;
+// The grid is no power of two, so the rows below that draw again test a real rejection.
+static_assert(kShortRun != 0);
 
 struct DrawCase {
     const char* name;
@@ -58,10 +63,6 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawCase{"sheet_numbers", 999999, {kLargest, 999999 + 41}, 41, 2}),
     [](const testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
 
-TEST(UniformBelowTest, TheGridHasAShortRunToReject) {
-    EXPECT_NE(kShortRun, 0u);
-}
-
 // The drill's draws are exact only for units on its grid.
 TEST(SheetSourceTest, EveryUnitLiesOnTheDrillsGrid) {
     SheetSource source(4242);
@@ -74,12 +75,11 @@ TEST(SheetSourceTest, EveryUnitLiesOnTheDrillsGrid) {
     }
 }
 
-TEST(SheetSourceTest, RandomSheetNumbersAreInRange) {
-    for (int i = 0; i < 1000; ++i) {
-        const std::uint32_t number = RandomSheetNumber();
-        ASSERT_GE(number, 1u);
-        ASSERT_LE(number, 999999u);
-    }
+// The first and the last point of the grid give the first and the last sheet number.
+TEST(SheetSourceTest, DrawnSheetNumbersReachBothEndsAndNoFurther) {
+    ScriptedUnits units({RandomSource::UnitAt(0), RandomSource::UnitAt(kGrid - 1)});
+    EXPECT_EQ(DrawSheetNumber(units), 1u);
+    EXPECT_EQ(DrawSheetNumber(units), 999999u);
 }
 
 }  // namespace

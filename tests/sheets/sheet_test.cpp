@@ -12,7 +12,7 @@ namespace {
 
 SheetOptions Options(std::vector<int> modes, int count, std::uint32_t number) {
     SheetOptions options;
-    options.modes = std::move(modes);
+    options.kinds = std::move(modes);
     options.count = count;
     options.number = number;
     return options;
@@ -45,28 +45,28 @@ INSTANTIATE_TEST_SUITE_P(Blocks, BlockSizesTest,
 
 struct SheetCase {
     const char* name;
-    std::vector<int> modes;
+    std::vector<int> kinds;
     int count;
-    std::vector<int> expectedModes;  // of each problem in order
+    std::vector<int> expectedKinds;  // of each problem in order
 };
 
 class MakeSheetTest : public testing::TestWithParam<SheetCase> {};
 
-std::vector<int> RepeatEach(const std::vector<int>& modes, const std::vector<int>& sizes) {
+std::vector<int> RepeatEach(const std::vector<int>& kinds, const std::vector<int>& sizes) {
     std::vector<int> repeated;
-    for (std::size_t i = 0; i < modes.size(); ++i) {
-        repeated.insert(repeated.end(), static_cast<std::size_t>(sizes[i]), modes[i]);
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        repeated.insert(repeated.end(), static_cast<std::size_t>(sizes[i]), kinds[i]);
     }
     return repeated;
 }
 
 TEST_P(MakeSheetTest, HoldsTheKindsInBlocksInTheOrderGiven) {
-    const Sheet sheet = MakeSheet(Options(GetParam().modes, GetParam().count, 4242));
-    std::vector<int> modes;
+    const Sheet sheet = MakeSheet(Options(GetParam().kinds, GetParam().count, 4242));
+    std::vector<int> kinds;
     for (const SheetProblem& problem : sheet.problems) {
-        modes.push_back(problem.mode);
+        kinds.push_back(problem.kind);
     }
-    EXPECT_EQ(modes, GetParam().expectedModes);
+    EXPECT_EQ(kinds, GetParam().expectedKinds);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -57,7 +57,7 @@ bool UsesOnlyMathCharacters(std::string_view text) {
 
 SheetOptions AllKinds(std::uint32_t number) {
     SheetOptions options;
-    options.modes = {1, 2, 3, 4};
+    options.kinds = {1, 2, 3, 4};
     options.count = 100;
     options.number = number;
     options.steps = true;

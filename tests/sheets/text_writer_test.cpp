@@ -15,7 +15,7 @@ Sheet KnownSheet() {
     Sheet sheet;
     sheet.options.number = 4242;
     sheet.options.count = 4;
-    sheet.options.modes = {1, 3, 2, 4};
+    sheet.options.kinds = {1, 3, 2, 4};
     sheet.problems = {
         FactorProblem(1, {.r1 = 3, .r2 = -5, .m = 1}),
         FactorProblem(3, {.r1 = 2, .r2 = 3, .m = -4}),

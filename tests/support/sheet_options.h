@@ -16,7 +16,7 @@ namespace kalvenor::testing {
 inline sheets::SheetOptions SheetOptionsFor(std::vector<int> modes, int count, sheets::Paper paper,
                                             bool answers, bool steps, std::string title = {}) {
     sheets::SheetOptions options;
-    options.modes = std::move(modes);
+    options.kinds = std::move(modes);
     options.count = count;
     options.number = 4242;
     options.paper = paper;
