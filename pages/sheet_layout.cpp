@@ -33,7 +33,7 @@ constexpr qreal kAnswerBlockGap = 8;
 constexpr qreal kRadicalClearance = 3;
 
 QString ProblemLabel(int index) {
-    return QStringLiteral("(%1)").arg(index + 1);
+    return QString::fromStdString(sheets::ProblemLabel(static_cast<std::size_t>(index)));
 }
 
 PageItem TextItem(TextRole role, QPointF baseline, const QString& text) {

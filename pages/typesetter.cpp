@@ -9,17 +9,6 @@ namespace {
 using sheets::MathLine;
 using sheets::MathPiece;
 
-// The square is the font's own superscript glyph, so a reader that extracts the page's text gets
-// "x²" back rather than "x2".
-QString Superscript(const std::string& text) {
-    static const QString kDigits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
-    QString raised;
-    for (QChar c : QString::fromStdString(text)) {
-        raised += c.isDigit() ? kDigits.at(c.digitValue()) : c;
-    }
-    return raised;
-}
-
 TextRole RoleOf(MathPiece::Kind kind) {
     switch (kind) {
         case MathPiece::Kind::Variable:
@@ -38,7 +27,9 @@ QString TextOf(const MathPiece& piece) {
         case MathPiece::Kind::Variable:
             return QStringLiteral("x");
         case MathPiece::Kind::Superscript:
-            return Superscript(piece.text);
+            // The font's own superscript glyph, so that a reader extracting the page's text gets
+            // "x²" back rather than "x2".
+            return QString::fromStdString(sheets::SuperscriptDigits(piece.text));
         case MathPiece::Kind::Radical:
             return QStringLiteral("√");
         default:

@@ -56,6 +56,13 @@ std::string MathPieces(const MathLine& line) {
                 latex += MathPieces(piece.radicand);
                 latex += '}';
                 break;
+            case MathPiece::Kind::Fraction:
+                latex += "\\frac{";
+                latex += MathPieces(piece.numerator);
+                latex += "}{";
+                latex += MathPieces(piece.denominator);
+                latex += '}';
+                break;
             case MathPiece::Kind::Prose:
                 break;
         }

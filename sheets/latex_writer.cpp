@@ -90,13 +90,6 @@ std::string Mm(int millimetres) {
     return std::to_string(millimetres) + "mm";
 }
 
-std::string Label(std::size_t problem) {
-    std::string label = "(";
-    label += std::to_string(problem + 1);
-    label += ")";
-    return label;
-}
-
 std::string Preamble(const Sheet& sheet, const Layout& layout, int pages) {
     std::string latex = "\\documentclass[11pt]{ltjsarticle}\n";
     latex += "\\usepackage[paperwidth=" + Mm(layout.paper.widthMm);
@@ -131,7 +124,7 @@ std::string FirstPageHeader(const Sheet& sheet) {
 
 std::string ProblemCell(const Sheet& sheet, std::size_t problem, int height) {
     std::string latex = "\\begin{minipage}[t][" + Mm(height) + "][t]{\\linewidth}";
-    latex += Label(problem) + "\\quad " + LatexLine(sheet.problems[problem].question);
+    latex += ProblemLabel(problem) + "\\quad " + LatexLine(sheet.problems[problem].question);
     latex += "\\end{minipage}\\par\n";
     return latex;
 }
@@ -156,7 +149,8 @@ std::string AnswerColumn(const Sheet& sheet, const Column& column, const Layout&
     latex += "\\setlength{\\baselineskip}{" + Mm(layout.linePitch) + "}";
     latex += "\\setlength{\\lineskiplimit}{-\\maxdimen}\n";
     for (std::size_t problem : column.problems) {
-        latex += "\\mbox{" + Label(problem) + "\\ " + LatexLine(sheet.problems[problem].answer);
+        latex +=
+            "\\mbox{" + ProblemLabel(problem) + "\\ " + LatexLine(sheet.problems[problem].answer);
         latex += "}\\par\n";
         if (sheet.options.steps) {
             for (const MathLine& step : sheet.problems[problem].steps) {

@@ -8,7 +8,11 @@ namespace kalvenor::sheets {
 namespace {
 
 MathPiece Piece(MathPiece::Kind kind, std::string text = {}, MathLine radicand = {}) {
-    return {.kind = kind, .text = std::move(text), .radicand = std::move(radicand)};
+    MathPiece piece;
+    piece.kind = kind;
+    piece.text = std::move(text);
+    piece.radicand = std::move(radicand);
+    return piece;
 }
 
 // A term after the first: its sign as a binary operator, then its magnitude unless that is 1
@@ -56,6 +60,15 @@ LineBuilder& LineBuilder::Prose(std::string_view words) {
 
 LineBuilder& LineBuilder::Radical(MathLine radicand) {
     line_.push_back(Piece(MathPiece::Kind::Radical, {}, std::move(radicand)));
+    return *this;
+}
+
+LineBuilder& LineBuilder::Fraction(MathLine numerator, MathLine denominator) {
+    MathPiece fraction;
+    fraction.kind = MathPiece::Kind::Fraction;
+    fraction.numerator = std::move(numerator);
+    fraction.denominator = std::move(denominator);
+    line_.push_back(std::move(fraction));
     return *this;
 }
 

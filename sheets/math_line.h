@@ -17,6 +17,7 @@ class LineBuilder {
     LineBuilder& Square();
     LineBuilder& Prose(std::string_view words);
     LineBuilder& Radical(MathLine radicand);
+    LineBuilder& Fraction(MathLine numerator, MathLine denominator);
     LineBuilder& Append(const MathLine& line);
 
     MathLine Line() && { return std::move(line_); }

@@ -54,6 +54,28 @@ Sheet MakeSheet(const SheetOptions& options) {
     return sheet;
 }
 
+// Built up piece by piece: GCC 12 warns falsely (-Wrestrict) of "(" + std::to_string(n).
+std::string ProblemLabel(std::size_t index) {
+    std::string label = "(";
+    label += std::to_string(index + 1);
+    label += ')';
+    return label;
+}
+
+std::string SuperscriptDigits(std::string_view digits) {
+    static constexpr std::string_view kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴",
+                                                         "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string raised;
+    for (char c : digits) {
+        if (c >= '0' && c <= '9') {
+            raised += kSuperscripts[c - '0'];
+        } else {
+            raised += c;
+        }
+    }
+    return raised;
+}
+
 std::string SheetNumberDigits(std::uint32_t number) {
     char text[16];
     std::snprintf(text, sizeof text, "%06u", static_cast<unsigned>(number));

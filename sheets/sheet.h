@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kalvenor::sheets {
@@ -19,12 +20,16 @@ namespace kalvenor::sheets {
 //   Superscript  text raised after the piece before it: the square's "2"
 //   Radical      a root sign whose bar covers the pieces in `radicand`
 //   Prose        Japanese words of a worked step, set upright: "両辺を", "で割ると"
+//   Fraction     `numerator` over `denominator`, stacked on the page, "(−5 ± √17)/4" in text; a
+//                negative fraction is a Text "−" before it: −3/2
 struct MathPiece {
-    enum class Kind { Text, Variable, Superscript, Radical, Prose };
+    enum class Kind { Text, Variable, Superscript, Radical, Prose, Fraction };
 
     Kind kind = Kind::Text;
-    std::string text;                 // UTF-8; empty for Variable and Radical
-    std::vector<MathPiece> radicand;  // Radical only
+    std::string text;                    // UTF-8; empty for Variable, Radical and Fraction
+    std::vector<MathPiece> radicand;     // Radical only
+    std::vector<MathPiece> numerator;    // Fraction only
+    std::vector<MathPiece> denominator;  // Fraction only
 
     friend bool operator==(const MathPiece&, const MathPiece&) = default;
 };
@@ -82,6 +87,12 @@ Sheet MakeSheet(const SheetOptions& options);
 // How many problems each of `blocks` blocks holds: as even as can be, the first blocks taking what
 // is left over.
 std::vector<int> BlockSizes(int count, int blocks);
+
+// "(3)": the label of the problem at `index` (from 0), on the problems and the answers alike.
+std::string ProblemLabel(std::size_t index);
+// "²" for "2": the digits of an exponent as the superscript characters that every writer sets, so
+// that text read back from any of them says "x²".
+std::string SuperscriptDigits(std::string_view digits);
 
 // "004242": every sheet number has six digits wherever it is shown.
 std::string SheetNumberDigits(std::uint32_t number);

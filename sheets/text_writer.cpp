@@ -6,22 +6,13 @@ namespace kalvenor::sheets {
 namespace {
 
 void AppendRadical(std::string& text, const MathLine& radicand);
+void AppendFraction(std::string& text, const MathPiece& fraction);
 
 constexpr std::string_view kStepIndent = "  ";
 
 bool IsPlainNumber(const MathLine& line) {
     return line.size() == 1 && line.front().kind == MathPiece::Kind::Text &&
            line.front().text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-std::string SuperscriptText(std::string_view digits) {
-    static constexpr std::string_view kSuperscriptDigits[] = {"⁰", "¹", "²", "³", "⁴",
-                                                              "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string text;
-    for (char digit : digits) {
-        text += kSuperscriptDigits[digit - '0'];
-    }
-    return text;
 }
 
 // A number under the bar needs no brackets in plain text; anything longer does.
@@ -37,11 +28,36 @@ void AppendRadical(std::string& text, const MathLine& radicand) {
     }
 }
 
-std::string ProblemLabel(std::size_t index) {
-    std::string label = "(";
-    label += std::to_string(index + 1);
-    label += ") ";
-    return label;
+// A part of a fraction with a sign or ± between terms needs brackets in a line of text: "(−5 ±
+// √17)/4",
+// "(−5 ± √(5² − 4 × 2 × 1))/(2 × 2)"; a single term does not: "√6/3", "3/2".
+bool IsSingleTerm(const MathLine& part) {
+    for (const MathPiece& piece : part) {
+        if (piece.kind == MathPiece::Kind::Text && (piece.text.find(" + ") != std::string::npos ||
+                                                    piece.text.find(" − ") != std::string::npos ||
+                                                    piece.text.find(" × ") != std::string::npos ||
+                                                    piece.text.find("±") != std::string::npos)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void AppendFractionPart(std::string& text, const MathLine& part) {
+    const bool bracketed = !IsSingleTerm(part);
+    if (bracketed) {
+        text += '(';
+    }
+    text += MathLineText(part);
+    if (bracketed) {
+        text += ')';
+    }
+}
+
+void AppendFraction(std::string& text, const MathPiece& fraction) {
+    AppendFractionPart(text, fraction.numerator);
+    text += '/';
+    AppendFractionPart(text, fraction.denominator);
 }
 
 }  // namespace
@@ -58,10 +74,13 @@ std::string MathLineText(const MathLine& line) {
                 text += "x";
                 break;
             case MathPiece::Kind::Superscript:
-                text += SuperscriptText(piece.text);
+                text += SuperscriptDigits(piece.text);
                 break;
             case MathPiece::Kind::Radical:
                 AppendRadical(text, piece.radicand);
+                break;
+            case MathPiece::Kind::Fraction:
+                AppendFraction(text, piece);
                 break;
         }
     }
@@ -74,7 +93,7 @@ std::string SheetText(const Sheet& sheet) {
     text += kInstruction;
     text += "\n";
     for (std::size_t i = 0; i < sheet.problems.size(); ++i) {
-        text += ProblemLabel(i) + MathLineText(sheet.problems[i].question) + "\n";
+        text += ProblemLabel(i) + " " + MathLineText(sheet.problems[i].question) + "\n";
     }
     if (!sheet.options.answers) {
         return text;
@@ -82,7 +101,7 @@ std::string SheetText(const Sheet& sheet) {
     text += kAnswerHeading;
     text += "\n";
     for (std::size_t i = 0; i < sheet.problems.size(); ++i) {
-        text += ProblemLabel(i) + MathLineText(sheet.problems[i].answer) + "\n";
+        text += ProblemLabel(i) + " " + MathLineText(sheet.problems[i].answer) + "\n";
         if (sheet.options.steps) {
             for (const MathLine& step : sheet.problems[i].steps) {
                 text += std::string(kStepIndent) + MathLineText(step) + "\n";

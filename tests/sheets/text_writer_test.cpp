@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "math_line.h"
 #include "sheet_problem.h"
 
 namespace kalvenor::sheets {
@@ -113,6 +114,55 @@ INSTANTIATE_TEST_SUITE_P(
                  SurdProblem(4, {.b = -2, .c = -1, .p = 1, .q = 1, .s = 2}, -1), "−x² + 2x + 1 = 0",
                  "x = 1 ± √2"}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+struct FractionCase {
+    const char* name;
+    MathLine line;
+    const char* text;
+};
+
+class FractionTextTest : public testing::TestWithParam<FractionCase> {};
+
+// A fraction in a line of text reads as the same number: brackets around a part of more than one
+// term, none around a single one.
+TEST_P(FractionTextTest, BracketsOnlyWhatNeedsThem) {
+    EXPECT_EQ(MathLineText(GetParam().line), GetParam().text);
+}
+
+MathLine Over(MathLine numerator, MathLine denominator) {
+    return LineBuilder().Fraction(std::move(numerator), std::move(denominator)).Line();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fractions, FractionTextTest,
+    testing::Values(
+        FractionCase{"whole_over_whole",
+                     Over(LineBuilder().Number(2).Line(), LineBuilder().Number(3).Line()), "2/3"},
+        FractionCase{"negative_in_front",
+                     LineBuilder()
+                         .Text(kMinus)
+                         .Fraction(LineBuilder().Number(3).Line(), LineBuilder().Number(2).Line())
+                         .Line(),
+                     "−3/2"},
+        FractionCase{"root_over_whole",
+                     Over(LineBuilder().Radical(LineBuilder().Number(6).Line()).Line(),
+                          LineBuilder().Number(3).Line()),
+                     "√6/3"},
+        FractionCase{"plus_minus_numerator",
+                     Over(LineBuilder()
+                              .Number(-5)
+                              .Text(" ")
+                              .Text(kPlusMinus)
+                              .Text(" ")
+                              .Radical(LineBuilder().Number(17).Line())
+                              .Line(),
+                          LineBuilder().Number(4).Line()),
+                     "(−5 ± √17)/4"},
+        FractionCase{"product_denominator",
+                     Over(LineBuilder().Number(-5).Line(),
+                          LineBuilder().Number(2).Text(" × ").Number(2).Line()),
+                     "−5/(2 × 2)"}),
+    [](const testing::TestParamInfo<FractionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kalvenor::sheets
