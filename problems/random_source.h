@@ -48,9 +48,11 @@ int DrawInt(UnitSource& source, int span, int offset);
 inline int DrawRoot(UnitSource& source) {
     return DrawInt(source, 40, 20) + 1;
 }
-// A coefficient, −15 … 14.
+// A coefficient, kLowestCoefficient … kHighestCoefficient.
+inline constexpr int kLowestCoefficient = -15;
+inline constexpr int kHighestCoefficient = 14;
 inline int DrawCoefficient(UnitSource& source) {
-    return DrawInt(source, 30, 15);
+    return DrawInt(source, kHighestCoefficient - kLowestCoefficient + 1, -kLowestCoefficient);
 }
 // A multiplier as drawn, −10 … 9, before MultiplierFromDraw.
 inline int DrawMultiplierValue(UnitSource& source) {

@@ -1,37 +1,65 @@
 #include "surd_drill.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "equation_text.h"
 
 namespace kalvenor {
 namespace {
 
-constexpr int kLargestTrialFactor = 20;
 constexpr int kLargestRadicand = 50;
-// b² − 4c for b and c drawn from −15 … 14.
-constexpr int kLargestDiscriminant = 15 * 15 + 4 * 15;
+// b² − 4c for b and c as DrawCoefficient draws them.
+constexpr int kLargestDiscriminant =
+    std::max(kLowestCoefficient * kLowestCoefficient, kHighestCoefficient* kHighestCoefficient) -
+    4 * kLowestCoefficient;
 
-// √d = k√s. The discriminant never reaches 17², so trying the factors from 20 down finds the
-// largest square first, and what is left has no square factor for a smaller one to divide.
+// √d = k√s with s square-free. Each factor up to the cube root of what is left is divided out and
+// paired; what then remains has no factor up to its own cube root, so it is 1, a prime, a product
+// of two primes or the square of one, and only the last adds to k.
 struct SquareSplit {
-    int k;
-    int s;
+    std::int64_t k;
+    std::int64_t s;
 };
 
-constexpr SquareSplit SplitSquare(int d) {
-    int k = 1;
-    for (int i = kLargestTrialFactor; i >= 2; --i) {
-        if (d % (i * i) == 0) {
-            k = i;
-            d /= i * i;
-        }
+// The whole part of √n, by Newton's method on whole numbers.
+constexpr std::int64_t WholeRoot(std::int64_t n) {
+    if (n < 2) {
+        return n;
     }
-    return {k, d};
+    std::int64_t x = n;
+    std::int64_t y = x / 2 + 1;
+    while (y < x) {
+        x = y;
+        y = (x + n / x) / 2;
+    }
+    return x;
 }
 
-// Worked out once at compile time: the trial divisions would otherwise be most of an attempt's
-// cost.
+constexpr SquareSplit SplitSquare(std::int64_t d) {
+    std::int64_t k = 1;
+    std::int64_t s = 1;
+    for (std::int64_t i = 2; i * i * i <= d; ++i) {
+        while (d % i == 0) {
+            d /= i;
+            if (d % i == 0) {
+                d /= i;
+                k *= i;
+            } else {
+                s *= i;
+            }
+        }
+    }
+    const std::int64_t root = WholeRoot(d);
+    if (d > 1 && root * root == d) {
+        return {k * root, s};
+    }
+    return {k, s * d};
+}
+
+// Worked out once at compile time for every discriminant the drawn coefficients can give: the
+// trial divisions would otherwise be most of an attempt's cost.
 constexpr auto kSquareSplits = [] {
     std::array<SquareSplit, kLargestDiscriminant + 1> splits{};
     for (int d = 1; d <= kLargestDiscriminant; ++d) {
@@ -44,7 +72,8 @@ constexpr auto kSquareSplits = [] {
 
 std::optional<SurdEquation> SurdAttempt(int b, int drawnC) {
     const int c = drawnC == 0 ? 1 : drawnC;
-    const int d = b * b - 4 * c;
+    // In 64 bits: any two ints give a discriminant that fits.
+    const std::int64_t d = std::int64_t{b} * b - 4 * std::int64_t{c};
     if (d <= 0) {
         return std::nullopt;
     }
@@ -53,7 +82,9 @@ std::optional<SurdEquation> SurdAttempt(int b, int drawnC) {
     if (s > kLargestRadicand || s == 1 || !wholeRoots) {
         return std::nullopt;
     }
-    return SurdEquation{.b = b, .c = c, .p = -b / 2, .q = k / 2, .s = s};
+    // k ≤ √d < 2³², and k/2 ≤ √(b²/4 + |c|) fits an int for every pair of ints.
+    return SurdEquation{
+        .b = b, .c = c, .p = -(b / 2), .q = static_cast<int>(k / 2), .s = static_cast<int>(s)};
 }
 
 DrillProblem SurdDrill(const SurdEquation& equation) {

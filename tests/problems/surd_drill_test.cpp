@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "scripted_units.h"
@@ -91,6 +94,70 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ScaledSurdCase>& info) {
         return std::string(info.param.name);
     });
+
+// SurdAttempt beyond the coefficients the drill draws: the answer must still be the equation's
+// own roots, worked out here by the slow road.
+struct AttemptCase {
+    const char* name;
+    int b;
+    int c;
+    std::optional<SurdEquation> expected;
+};
+
+class SurdAttemptTest : public testing::TestWithParam<AttemptCase> {};
+
+TEST_P(SurdAttemptTest, SplitsTheWholeSquareOutOfAnyDiscriminant) {
+    const std::optional<SurdEquation> found = SurdAttempt(GetParam().b, GetParam().c);
+    ASSERT_EQ(found.has_value(), GetParam().expected.has_value());
+    if (found) {
+        const SurdEquation& e = *GetParam().expected;
+        EXPECT_EQ(std::tie(found->b, found->c, found->p, found->q, found->s),
+                  std::tie(e.b, e.c, e.p, e.q, e.s));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Attempts, SurdAttemptTest,
+    testing::Values(
+        // (b/2)² − c = 900 + 380 = 1280 = 16²·5: two square factors, 4² and 2², to take out.
+        AttemptCase{"discriminant_5120", -60, -380, SurdEquation{-60, -380, 30, 16, 5}},
+        AttemptCase{"discriminant_4_cubed", 0, -16, std::nullopt},  // x² = 16: whole roots
+        AttemptCase{"three_square_factors", 0, -72, SurdEquation{0, -72, 0, 6, 2}},
+        AttemptCase{"radicand_above_50", 0, -53, std::nullopt},
+        AttemptCase{"radicand_47_times_square", 100, 2500 - 47 * 81,
+                    SurdEquation{100, 2500 - 47 * 81, -50, 9, 47}},
+        AttemptCase{"largest_ints_no_overflow", -2147483648, -2147483647, std::nullopt}),
+    [](const testing::TestParamInfo<AttemptCase>& info) { return std::string(info.param.name); });
+
+// Every pair well past the drawn range, against a reference that finds the largest square
+// factor by trying every k from the top down.
+TEST(SurdAttemptTest, AgreesWithTheSlowRoadPastTheDrawnRange) {
+    for (int b = -80; b <= 80; ++b) {
+        for (int c = -1200; c <= 400; ++c) {
+            const std::int64_t d = std::int64_t{b} * b - 4 * std::int64_t{c == 0 ? 1 : c};
+            std::optional<SurdEquation> expected;
+            if (d > 0) {
+                std::int64_t k = 1;
+                for (std::int64_t i = 1; i * i <= d; ++i) {
+                    if (d % (i * i) == 0) {
+                        k = i;
+                    }
+                }
+                const std::int64_t s = d / (k * k);
+                if (b % 2 == 0 && k % 2 == 0 && s != 1 && s <= 50) {
+                    expected = SurdEquation{b, c == 0 ? 1 : c, -b / 2, int(k / 2), int(s)};
+                }
+            }
+            const std::optional<SurdEquation> found = SurdAttempt(b, c);
+            ASSERT_EQ(found.has_value(), expected.has_value()) << b << ", " << c;
+            if (found) {
+                ASSERT_EQ(std::tie(found->p, found->q, found->s),
+                          std::tie(expected->p, expected->q, expected->s))
+                    << b << ", " << c;
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace kalvenor
