@@ -163,17 +163,10 @@ void LayOutProblems(PageFlow& flow, const Sheet& sheet) {
         const int onPage = std::min(2 * fit, count - first);
         const int rows = (onPage + 1) / 2;
         const qreal rowHeight = std::min(kMaxProblemRow, flow.room() / rows);
-        // The two equations of a row share a baseline, low enough for the taller of them.
-        std::vector<qreal> rowAscent(static_cast<std::size_t>(rows), flow.ascent(TextRole::Math));
-        for (int i = 0; i < onPage; ++i) {
-            qreal& ascent = rowAscent[static_cast<std::size_t>(i % rows)];
-            ascent = std::max(ascent, flow.mathBox(sheet.problems[first + i].question).ascent);
-        }
         for (int i = 0; i < onPage; ++i) {
             const int index = first + i;
             const qreal x = flow.columnLeft(i / rows);
-            const qreal baseline =
-                flow.y() + (i % rows) * rowHeight + rowAscent[static_cast<std::size_t>(i % rows)];
+            const qreal baseline = flow.y() + (i % rows) * rowHeight + flow.ascent(TextRole::Math);
             flow.add(TextItem(TextRole::Body, {x, baseline}, ProblemLabel(index)));
             flow.add(MathItem({x + labelWidth, baseline}, sheet.problems[index].question));
         }
