@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "math_line.h"
 #include "sheet_problem.h"
 #include "worked_steps.h"
 
@@ -36,7 +37,15 @@ INSTANTIATE_TEST_SUITE_P(
                               "$x=3\\pm \\sqrt{(-3)^{2}+11}=3\\pm \\sqrt{20}=3\\pm 2\\sqrt{5}$"},
                     LatexCase{"plus_minus_alone",
                               SurdProblem(2, {.b = 0, .c = -14, .p = 0, .q = 1, .s = 14}, 1).answer,
-                              "$x=\\pm \\sqrt{14}$"}),
+                              "$x=\\pm \\sqrt{14}$"},
+                    LatexCase{"fraction_with_times",
+                              LineBuilder()
+                                  .Variable()
+                                  .Text(" = ")
+                                  .Fraction(LineBuilder().Text("2 × 2").Line(),
+                                            LineBuilder().Number(4).Line())
+                                  .Line(),
+                              "$x=\\frac{2\\times 2}{4}$"}),
     [](const testing::TestParamInfo<LatexCase>& info) { return std::string(info.param.name); });
 
 TEST(LatexTextTest, EscapesWhatLatexWouldReadAsCommands) {
