@@ -69,8 +69,8 @@ std::span<const Kind> Kinds() {
 }
 
 const Kind* FindKind(int number) {
-    const auto found =
-        std::ranges::find(kKinds, number, [](const Kind& kind) { return kind.number; });
+    const auto found = std::find_if(kKinds.begin(), kKinds.end(),
+                                    [number](const Kind& kind) { return kind.number == number; });
     return found == kKinds.end() ? nullptr : &*found;
 }
 
