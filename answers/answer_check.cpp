@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -192,7 +193,8 @@ struct Keyword {
     Tok kind;
 };
 
-constexpr std::array<Keyword, 7> kKeywords = {{
+// Longest first where one begins another: root before r.
+constexpr Keyword kKeywords[] = {
     {U"sqrt", Tok::Root},
     {U"root", Tok::Root},
     {U"\u30EB-\u30C8", Tok::Root},  // ルート, its ー folded to a minus
@@ -200,7 +202,7 @@ constexpr std::array<Keyword, 7> kKeywords = {{
     {U"\u307E\u305F\u306F", Tok::Separator},  // または
     {U"\u304B", Tok::Separator},              // か
     {U"r", Tok::Root},
-}};
+};
 
 bool IsDigit(char32_t c) {
     return c >= '0' && c <= '9';
@@ -254,9 +256,9 @@ std::vector<Token> Tokenize(const std::vector<Char>& chars) {
             continue;
         }
         const auto keyword =
-            std::find_if(kKeywords.begin(), kKeywords.end(),
+            std::find_if(std::begin(kKeywords), std::end(kKeywords),
                          [&](const Keyword& k) { return Matches(chars, i, k.word); });
-        if (keyword != kKeywords.end()) {
+        if (keyword != std::end(kKeywords)) {
             tokens.push_back({keyword->kind, at});
             i += keyword->word.size();
             continue;
@@ -629,7 +631,7 @@ class Evaluator {
 // ---- form
 
 // Why a right value is not yet a finished answer; None when it is.
-enum class Issue {
+enum class Flaw {
     None,
     Decimal,
     WholeDecimal,
@@ -645,32 +647,32 @@ enum class Issue {
     Compute,
 };
 
-const char* IssueReason(Issue issue) {
-    switch (issue) {
-        case Issue::Decimal:
+const char* FlawReason(Flaw flaw) {
+    switch (flaw) {
+        case Flaw::Decimal:
             return reason::kDecimal;
-        case Issue::WholeDecimal:
+        case Flaw::WholeDecimal:
             return reason::kWholeDecimal;
-        case Issue::SquareFactor:
+        case Flaw::SquareFactor:
             return reason::kSquareFactor;
-        case Issue::FractionUnderRoot:
+        case Flaw::FractionUnderRoot:
             return reason::kFractionUnderRoot;
-        case Issue::WholeSquare:
+        case Flaw::WholeSquare:
             return reason::kWholeSquare;
-        case Issue::Reduce:
+        case Flaw::Reduce:
             return reason::kReduce;
-        case Issue::RootInDenominator:
+        case Flaw::RootInDenominator:
             return reason::kRootInDenominator;
-        case Issue::DenominatorOne:
+        case Flaw::DenominatorOne:
             return reason::kDenominatorOne;
-        case Issue::NegativeDenominator:
+        case Flaw::NegativeDenominator:
             return reason::kNegativeDenominator;
-        case Issue::PlusMinusNumbers:
+        case Flaw::PlusMinusNumbers:
             return reason::kPlusMinusNumbers;
-        case Issue::SplitFraction:
+        case Flaw::SplitFraction:
             return reason::kSplitFraction;
-        case Issue::Compute:
-        case Issue::None:
+        case Flaw::Compute:
+        case Flaw::None:
             break;
     }
     return reason::kCompute;
@@ -685,7 +687,7 @@ class FormCheck {
   public:
     explicit FormCheck(const std::vector<Node>& nodes) : nodes_(nodes) {}
 
-    Issue Item(int index) const {
+    Flaw Item(int index) const {
         const Node& node = Unbracketed(index);
         if (!IsSum(node)) {
             return Term(node, true);
@@ -693,28 +695,28 @@ class FormCheck {
         const Node& first = nodes_[node.a];
         const Node& second = nodes_[node.b];
         if (IsSum(first)) {
-            return Issue::Compute;  // three terms or more
+            return Flaw::Compute;  // three terms or more
         }
-        if (const Issue issue = Term(first, true); issue != Issue::None) {
-            return issue;
+        if (const Flaw flaw = Term(first, true); flaw != Flaw::None) {
+            return flaw;
         }
-        if (const Issue issue = Term(second, false); issue != Issue::None) {
-            return issue;
+        if (const Flaw flaw = Term(second, false); flaw != Flaw::None) {
+            return flaw;
         }
-        if (const Issue issue = OneOfEach(node, first, second); issue != Issue::None) {
-            return issue;
+        if (const Flaw flaw = OneOfEach(node, first, second); flaw != Flaw::None) {
+            return flaw;
         }
         const int firstDenominator = Denominator(first);
         const int secondDenominator = Denominator(second);
         if (firstDenominator < 0 && secondDenominator < 0) {
-            return Issue::None;
+            return Flaw::None;
         }
         if (firstDenominator < 0 || secondDenominator < 0 ||
             !(nodes_[firstDenominator].values.items[0] ==
               nodes_[secondDenominator].values.items[0])) {
-            return Issue::SplitFraction;
+            return Flaw::SplitFraction;
         }
-        return Issue::None;
+        return Flaw::None;
     }
 
   private:
@@ -730,13 +732,13 @@ class FormCheck {
     }
 
     // One rational and one irrational term: 2 ± 3 and √3 + √3 are still to be worked out.
-    static Issue OneOfEach(const Node& sum, const Node& first, const Node& second) {
+    static Flaw OneOfEach(const Node& sum, const Node& first, const Node& second) {
         const bool firstRational = IsRational(first.values.items[0]);
         const bool secondRational = IsRational(second.values.items[0]);
         if (firstRational && secondRational) {
-            return sum.op == Op::PlusMinus ? Issue::PlusMinusNumbers : Issue::Compute;
+            return sum.op == Op::PlusMinus ? Flaw::PlusMinusNumbers : Flaw::Compute;
         }
-        return firstRational == secondRational ? Issue::Compute : Issue::None;
+        return firstRational == secondRational ? Flaw::Compute : Flaw::None;
     }
 
     // The denominator node of a fraction term (under its sign), or −1.
@@ -748,35 +750,33 @@ class FormCheck {
         return node->op == Op::Divide ? node->b : -1;
     }
 
-    Issue Root(const Node& node) const {
+    Flaw Root(const Node& node) const {
         const Node& operand = Unbracketed(node.a);
         const Surd& value = operand.values.items[0];
         if (operand.op != Op::Number) {
-            return IsRational(value) && value.r != 1 ? Issue::FractionUnderRoot : Issue::Compute;
+            return IsRational(value) && value.r != 1 ? Flaw::FractionUnderRoot : Flaw::Compute;
         }
         if (operand.decimals > 0) {
-            return Issue::Decimal;
+            return Flaw::Decimal;
         }
         if (value.p <= 1) {
-            return Issue::WholeSquare;
+            return Flaw::WholeSquare;
         }
         const SquareSplit split = SplitSquare(value.p);
-        return split.rest == 1 ? Issue::WholeSquare
-               : split.k > 1   ? Issue::SquareFactor
-                               : Issue::None;
+        return split.rest == 1 ? Flaw::WholeSquare : split.k > 1 ? Flaw::SquareFactor : Flaw::None;
     }
 
     // A term of a sum at the top, or the whole root; a sign only where `signed` allows.
-    Issue Term(const Node& node, bool signedTerm) const {
+    Flaw Term(const Node& node, bool signedTerm) const {
         switch (node.op) {
             case Op::Divide:
                 return Fraction(node);
             case Op::Negate:
             case Op::PlusMinusSign:
-                return signedTerm ? Term(nodes_[node.a], false) : Issue::Compute;
+                return signedTerm ? Term(nodes_[node.a], false) : Flaw::Compute;
             case Op::Group: {
                 const Node& inner = Unbracketed(node.a);
-                return IsSum(inner) ? Issue::Compute : Term(inner, signedTerm);
+                return IsSum(inner) ? Flaw::Compute : Term(inner, signedTerm);
             }
             default:
                 return Whole(node, false);
@@ -784,87 +784,87 @@ class FormCheck {
     }
 
     // A term without a fraction: 3, √3, 2√3; in brackets also −3.
-    Issue Whole(const Node& node, bool signedTerm) const {
+    Flaw Whole(const Node& node, bool signedTerm) const {
         switch (node.op) {
             case Op::Number:
                 if (node.decimals > 0) {
-                    return node.values.items[0].r == 1 ? Issue::WholeDecimal : Issue::Decimal;
+                    return node.values.items[0].r == 1 ? Flaw::WholeDecimal : Flaw::Decimal;
                 }
-                return Issue::None;
+                return Flaw::None;
             case Op::Root:
                 return Root(node);
             case Op::Multiply: {
                 const Node& coefficient = nodes_[node.a];
                 const Node& root = nodes_[node.b];
                 if (coefficient.op != Op::Number || root.op != Op::Root) {
-                    return Issue::Compute;
+                    return Flaw::Compute;
                 }
-                if (const Issue issue = Whole(coefficient, false); issue != Issue::None) {
-                    return issue;
+                if (const Flaw flaw = Whole(coefficient, false); flaw != Flaw::None) {
+                    return flaw;
                 }
                 if (coefficient.values.items[0].p <= 1) {
-                    return Issue::Compute;  // 0√3, 1√3
+                    return Flaw::Compute;  // 0√3, 1√3
                 }
                 return Root(root);
             }
             case Op::Negate:
-                return signedTerm ? Whole(nodes_[node.a], false) : Issue::Compute;
+                return signedTerm ? Whole(nodes_[node.a], false) : Flaw::Compute;
             case Op::Group:
                 return Whole(Unbracketed(node.a), true);
             default:
-                return Issue::Compute;
+                return Flaw::Compute;
         }
     }
 
     // In brackets over a denominator: one integer and one root term.
-    Issue Numerator(const Node& node) const {
+    Flaw Numerator(const Node& node) const {
         const Node& inner = node.op == Op::Group ? Unbracketed(node.a) : node;
         if (!IsSum(inner)) {
             return Whole(node, false);
         }
         if (node.op != Op::Group) {
-            return Issue::Compute;
+            return Flaw::Compute;
         }
         const Node& first = nodes_[inner.a];
         const Node& second = nodes_[inner.b];
         if (IsSum(first)) {
-            return Issue::Compute;
+            return Flaw::Compute;
         }
-        if (const Issue issue = Whole(first, true); issue != Issue::None) {
-            return issue;
+        if (const Flaw flaw = Whole(first, true); flaw != Flaw::None) {
+            return flaw;
         }
-        if (const Issue issue = Whole(second, false); issue != Issue::None) {
-            return issue;
+        if (const Flaw flaw = Whole(second, false); flaw != Flaw::None) {
+            return flaw;
         }
         return OneOfEach(inner, first, second);
     }
 
-    Issue Fraction(const Node& node) const {
+    Flaw Fraction(const Node& node) const {
         const Node& denominator = Unbracketed(node.b);
         if (HasRoot(node.b)) {
-            return Issue::RootInDenominator;
+            return Flaw::RootInDenominator;
         }
         const Surd& below = denominator.values.items[0];
         if (Sign(below) < 0) {
-            return Issue::NegativeDenominator;
+            return Flaw::NegativeDenominator;
         }
         if (denominator.op != Op::Number) {
-            return Issue::Compute;
+            return Flaw::Compute;
         }
         if (denominator.decimals > 0) {
             return Whole(denominator, false);
         }
         if (below.p == 1) {
-            return Issue::DenominatorOne;
+            return Flaw::DenominatorOne;
         }
-        if (const Issue issue = Numerator(nodes_[node.a]); issue != Issue::None) {
-            return issue;
+        if (const Flaw flaw = Numerator(nodes_[node.a]); flaw != Flaw::None) {
+            return flaw;
         }
         const Surd& above = nodes_[node.a].values.items[0];
         if (above.r != 1) {
-            return Issue::Compute;
+            return Flaw::Compute;
         }
-        return Gcd(Gcd(above.p, above.q), below.p) > 1 ? Issue::Reduce : Issue::None;
+        return Gcd(Gcd(above.p, above.q), below.p) > 1 ? Flaw::Reduce : Flaw::None;
     }
 
     bool HasRoot(int index) const {
@@ -1053,8 +1053,8 @@ Verdict Finished(const Reading& reading, const std::vector<Surd>& typed,
                  const std::vector<Surd>& roots) {
     const FormCheck form(reading.nodes);
     for (int item : reading.items) {
-        if (const Issue issue = form.Item(item); issue != Issue::None) {
-            return {Verdict::Kind::Unfinished, IssueReason(issue), 0};
+        if (const Flaw flaw = form.Item(item); flaw != Flaw::None) {
+            return {Verdict::Kind::Unfinished, FlawReason(flaw), 0};
         }
     }
     if (reading.values.size() > typed.size()) {

@@ -244,6 +244,7 @@ TEST(TypedValuesTest, ReadsEachRootExactlyInTheOrderWritten) {
     EXPECT_EQ(TypedValues("−1.25, 2√12 − √27, √2·√6"), std::nullopt);
     EXPECT_EQ(TypedValues("−1.25, 2√12 − √27, √2*√6"),
               (std::vector<Surd>{{-5, 0, 1, 4}, {0, 1, 3, 1}, {0, 2, 3, 1}}));
+    EXPECT_EQ(TypedValues("3/(−1), 1/(1 + √2)"), (std::vector<Surd>{{-3}, {-1, 1, 2, 1}}));
     EXPECT_EQ(TypedValues("x² = 5"), std::nullopt);
 }
 
