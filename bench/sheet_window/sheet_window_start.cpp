@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "first_paint.h"
+#include "japanese_faces.h"
 #include "qt_texts.h"
 #include "random_source.h"
 #include "sheet_window.h"
