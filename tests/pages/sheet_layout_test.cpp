@@ -7,7 +7,7 @@
 #include "typesetter.h"
 
 using namespace kalvenor;
-using namespace kalvenor::testing;
+using namespace kalvenor::test_support;
 using namespace kalvenor::pages;
 
 namespace {
