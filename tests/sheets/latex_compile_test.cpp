@@ -55,7 +55,8 @@ class LatexCompileTest : public testing::Test {
 
     // The PDF's text, one string per page; nothing if a tool failed (the test then fails too).
     std::vector<std::string> CompiledPages(const Sheet& sheet) {
-        std::ofstream(directory_ / "sheet.tex", std::ios::binary) << SheetLatex(sheet);
+        std::ofstream(directory_ / "sheet.tex", std::ios::binary)
+            << SheetLatex(sheet, PlanPages(sheet, EstimatedMeasures(sheet)));
         const std::string cd = "cd '" + directory_.string() + "' && ";
         const std::string lualatex = cd + KALVENOR_LUALATEX +
                                      " -interaction=nonstopmode -halt-on-error sheet.tex"
@@ -90,7 +91,7 @@ testing::AssertionResult InOrder(const std::string& text, const std::vector<std:
 }
 
 void ExpectSheetComesBack(const Sheet& sheet, const std::vector<std::string>& pages) {
-    const int pageCount = LatexPageCount(sheet);
+    const int pageCount = static_cast<int>(PlanPages(sheet, EstimatedMeasures(sheet)).pages.size());
     ASSERT_EQ(static_cast<int>(pages.size()), pageCount);
     for (int page = 1; page <= pageCount; ++page) {
         EXPECT_TRUE(InOrder(Squeezed(pages[page - 1]),
