@@ -38,8 +38,9 @@ std::string Preamble(const PagePlan& plan) {
 }
 
 // A title too long for the writing area is scaled down to its width, never cut or run over the
-// margins.
-std::string Title(const Sheet& sheet, double width) {
+// margins. LuaTeX-ja's box leaves out half of a closing bracket's ink, hence the room kept spare.
+std::string Title(const Sheet& sheet, double areaWidth) {
+    const double width = areaWidth * 0.95;
     return "\\sbox0{\\LARGE " + LatexText(SheetTitle(sheet.options)) + "}\\ifdim\\wd0>" +
            Bp(width) + "\\resizebox{" + Bp(width) + "}{!}{\\usebox0}\\else\\usebox0\\fi";
 }

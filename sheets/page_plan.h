@@ -11,11 +11,13 @@
 // measures, so both follow one plan. The LaTeX writer then places every line at the plan's
 // baseline (picture mode's \put), so TeX decides no break of its own.
 //
-// For example, No. 004242, 20 problems of kind 1 on A4 without answers: the header measures
-// 104 pt, leaving 646 pt above the footer; 646 / 50 gives rows for 12 problems a column, two
-// columns hold 24, so all 20 go on page 1, ten rows of 64.6 pt, (1)…(10) down the left column at
-// x = 42 pt and (11)…(20) down the right at x = 310.5 pt. Both writers set "(11)" with its
-// equation on the baseline 104 + 40 + ascent from the page's top, in the PDF and in the LaTeX.
+// For example, No. 004242, 20 problems of kind 1 on A4 (595 × 842 pt) without answers: the
+// painter measures its header at about 110 pt under the 40 pt top margin, leaving about 640 pt
+// above the footer's 52 pt. Rows are at least 50 pt, so a column holds 12 and two columns 24: all
+// 20 go on page 1, ten rows of about 64 pt, (1)…(10) down the left column at x = 42 pt and
+// (11)…(20) down the right at x = 42 + 246.5 + 18 = 306.5 pt. The painter sets "(11)" and its
+// equation on that slot's baseline; the LaTeX puts them on the same baseline with
+// \put(306.50,-…). One page in both.
 
 #include <cstddef>
 #include <vector>
