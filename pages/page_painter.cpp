@@ -13,7 +13,15 @@ constexpr qreal kRulePen = 0.6;
 void PaintItem(QPainter& painter, const Typesetter& typesetter, const PageItem& item) {
     switch (item.kind) {
         case PageItem::Kind::Text:
-            typesetter.paintText(painter, item.baseline, item.role, item.text);
+            if (item.scale == 1) {
+                typesetter.paintText(painter, item.baseline, item.role, item.text);
+            } else {
+                painter.save();
+                painter.translate(item.baseline);
+                painter.scale(item.scale, item.scale);
+                typesetter.paintText(painter, {}, item.role, item.text);
+                painter.restore();
+            }
             break;
         case PageItem::Kind::Math:
             typesetter.paintMath(painter, item.baseline, item.math);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "page_fonts.h"
+#include "page_plan.h"
 #include "sheet.h"
 
 namespace kalvenor::pages {
@@ -23,6 +24,7 @@ struct PageItem {
     sheets::MathLine math;  // Math
     QRectF box;             // Box
     QLineF rule;            // Rule
+    qreal scale = 1;        // Text: set this much smaller than its role's size, to fit its width
 };
 
 struct LaidOutPage {
@@ -37,6 +39,10 @@ struct SheetLayout {
 };
 
 QPageSize PageSizeOf(sheets::Paper paper);
+
+// The sheet's plan from the measures of this typesetter's faces: the pages LayOutSheet lays out,
+// and the pages the LaTeX of the same sheet is written on.
+sheets::PagePlan PlanSheet(const sheets::Sheet& sheet);
 
 SheetLayout LayOutSheet(const sheets::Sheet& sheet);
 

@@ -20,9 +20,6 @@ const QString kTitleKey = QStringLiteral("sheet/title");
 const QString kAnswersKey = QStringLiteral("sheet/answers");
 const QString kStepsKey = QStringLiteral("sheet/steps");
 
-const QString kA4 = QStringLiteral("A4");
-const QString kB5 = QStringLiteral("B5");
-
 // Settings files are text that anyone may have edited, so each value is read as a string and
 // parsed strictly instead of trusting QVariant's lenient conversions ("12abc" is not 12).
 std::optional<int> ReadInt(const QSettings& settings, const QString& key) {
@@ -77,10 +74,14 @@ sheets::SheetOptions LoadSheetChoices(const QSettings& settings) {
         options.count = *count;
     }
     const QString paper = settings.value(kPaperKey).toString();
-    if (paper == kB5) {
-        options.paper = sheets::Paper::B5;
+    for (const sheets::PaperInfo& info : sheets::kPapers) {
+        if (paper == QLatin1String(info.label)) {
+            options.paper = info.paper;
+        }
     }
-    if (const QVariant title = settings.value(kTitleKey); title.typeId() == QMetaType::QString) {
+    if (const QVariant title = settings.value(kTitleKey);
+        title.typeId() == QMetaType::QString &&
+        sheets::IsOneLineTitle(title.toString().toStdString())) {
         options.title = title.toString().toStdString();
     }
     options.answers = ReadBool(settings, kAnswersKey).value_or(options.answers);
@@ -95,7 +96,7 @@ void SaveSheetChoices(QSettings& settings, const sheets::SheetOptions& options) 
     }
     settings.setValue(kModesKey, modes.join(QLatin1Char(',')));
     settings.setValue(kCountKey, options.count);
-    settings.setValue(kPaperKey, options.paper == sheets::Paper::B5 ? kB5 : kA4);
+    settings.setValue(kPaperKey, QLatin1String(sheets::InfoOf(options.paper).label));
     settings.setValue(kTitleKey, QString::fromStdString(options.title));
     settings.setValue(kAnswersKey, options.answers);
     settings.setValue(kStepsKey, options.steps);

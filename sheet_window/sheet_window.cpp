@@ -22,6 +22,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "kinds.h"
 #include "sheet_choices.h"
@@ -32,6 +33,16 @@
 namespace kalvenor {
 
 namespace {
+
+// A typed or pasted line break or control character would break the text sheet's header line;
+// the title field refuses it as it is typed.
+class OneLineTitleValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& /*position*/) const override {
+        return sheets::IsOneLineTitle(input.toStdString()) ? Acceptable : Invalid;
+    }
+};
 
 QString Utf8(const char* text) {
     return QString::fromUtf8(text);
@@ -85,13 +96,15 @@ QWidget* SheetWindow::makeChoices() {
 
     paper_ = new QComboBox;
     paper_->setObjectName(QStringLiteral("paper"));
-    paper_->addItem(QStringLiteral("A4"), int(sheets::Paper::A4));
-    paper_->addItem(QStringLiteral("B5"), int(sheets::Paper::B5));
+    for (const sheets::PaperInfo& info : sheets::kPapers) {
+        paper_->addItem(QLatin1String(info.label), int(info.paper));
+    }
     AddLabelledRow(*form, Utf8("用紙"), 'P', paper_);
 
     title_ = new QLineEdit;
     title_->setObjectName(QStringLiteral("title"));
     title_->setPlaceholderText(Utf8(sheets::kDefaultTitle));
+    title_->setValidator(new OneLineTitleValidator(title_));
     AddLabelledRow(*form, Utf8("タイトル"), 'T', title_);
 
     answers_ = new QCheckBox(Utf8("解答ページをつける(&A)"));

@@ -1,196 +1,112 @@
 #include "latex_writer.h"
 
-#include <algorithm>
-#include <vector>
+#include <cmath>
+#include <cstdio>
 
 #include "latex_math.h"
 
 namespace kalvenor::sheets {
 namespace {
 
-// Problems and answers are numbered down the left column of a page, then down the right.
-struct Column {
-    std::vector<std::size_t> problems;
-};
-struct Page {
-    std::vector<Column> columns;  // two, the right one possibly empty
-};
-
-// The page's measures, in millimetres.
-struct Layout {
-    PaperSize paper;
-    int margin;
-    int firstRows;          // problem cells per column on the first page, under the title
-    int laterRows;          // on the following pages
-    int headerHeight = 50;  // title, name line, score box and instruction
-    int answerHeadingHeight = 15;
-    int linePitch = 7;
-
-    int TextHeight() const { return paper.heightMm - 2 * margin; }
-    int LinesPerColumn(bool underHeading) const {
-        // One line is kept spare, for the depth of the last line's radicals and brackets.
-        return (TextHeight() - (underHeading ? answerHeadingHeight : 0)) / linePitch - 1;
-    }
-    int CellHeight(bool underHeader) const {
-        const int rows = underHeader ? firstRows : laterRows;
-        return (TextHeight() - (underHeader ? headerHeight : 4)) / rows - 1;
-    }
-};
-
-Layout LayoutFor(Paper paper) {
-    // B5's narrower columns need narrower margins for the longest worked lines.
-    return paper == Paper::B5
-               ? Layout{.paper = SizeOf(paper), .margin = 14, .firstRows = 4, .laterRows = 6}
-               : Layout{.paper = SizeOf(paper), .margin = 18, .firstRows = 5, .laterRows = 7};
+// A length in bp, the PDF's point, with two decimals: enough to land on the plan's positions.
+std::string Bp(double points) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2fbp", points);
+    return text;
 }
 
-std::vector<Page> ProblemPages(std::size_t count, const Layout& layout) {
-    std::vector<Page> pages;
-    for (std::size_t next = 0; next < count;) {
-        const auto rows =
-            static_cast<std::size_t>(pages.empty() ? layout.firstRows : layout.laterRows);
-        Page page{.columns = {Column{}, Column{}}};
-        for (Column& column : page.columns) {
-            for (std::size_t row = 0; row < rows && next < count; ++row) {
-                column.problems.push_back(next++);
-            }
-        }
-        pages.push_back(std::move(page));
-    }
-    return pages;
+// Picture mode's coordinates: bp from the page's top left corner, y growing upwards.
+std::string Put(double x, double y, const std::string& object) {
+    char at[64];
+    std::snprintf(at, sizeof at, "\\put(%.2f,%.2f){", x, -y);
+    return at + object + "}\n";
 }
 
-std::size_t AnswerLines(const Sheet& sheet, std::size_t problem) {
-    return 1 + (sheet.options.steps ? sheet.problems[problem].steps.size() : 0);
-}
-
-// An answer and its steps are never split over two columns.
-std::vector<Page> AnswerPages(const Sheet& sheet, const Layout& layout) {
-    std::vector<Page> pages;
-    std::size_t next = 0;
-    while (next < sheet.problems.size()) {
-        const auto capacity = static_cast<std::size_t>(layout.LinesPerColumn(pages.empty()));
-        Page page{.columns = {Column{}, Column{}}};
-        for (Column& column : page.columns) {
-            for (std::size_t used = 0; next < sheet.problems.size();) {
-                const std::size_t lines = AnswerLines(sheet, next);
-                if (used + lines > capacity) {
-                    break;
-                }
-                used += lines;
-                column.problems.push_back(next++);
-            }
-        }
-        pages.push_back(std::move(page));
-    }
-    return pages;
-}
-
-std::string Mm(int millimetres) {
-    return std::to_string(millimetres) + "mm";
-}
-
-std::string Preamble(const Sheet& sheet, const Layout& layout, int pages) {
+std::string Preamble(const PagePlan& plan) {
     std::string latex = "\\documentclass[11pt]{ltjsarticle}\n";
-    latex += "\\usepackage[paperwidth=" + Mm(layout.paper.widthMm);
-    latex += ",paperheight=" + Mm(layout.paper.heightMm) + ",margin=" + Mm(layout.margin);
-    latex += ",footskip=10mm]{geometry}\n";
+    latex += "\\usepackage[paperwidth=" + Bp(plan.width) + ",paperheight=" + Bp(plan.height);
+    latex += ",margin=0bp,nohead,nofoot]{geometry}\n";
     latex += "\\usepackage{amsmath}\n";
-    latex += "\\makeatletter\n";
-    latex += "\\def\\ps@sheet{\\let\\@oddhead\\@empty\\let\\@evenhead\\@empty";
-    latex += "\\def\\@oddfoot{\\hfil " + LatexText(SheetNumberText(sheet.options.number));
-    latex += "\\quad\\thepage/" + std::to_string(pages) + "\\hfil}";
-    latex += "\\let\\@evenfoot\\@oddfoot}\n";
-    latex += "\\makeatother\n";
-    latex += "\\pagestyle{sheet}\n";
+    latex += "\\usepackage{graphicx}\n";
+    latex += "\\pagestyle{empty}\n";
     latex += "\\setlength{\\parindent}{0pt}\n";
-    latex += "\\setlength{\\parskip}{0pt}\n";
+    latex += "\\setlength{\\unitlength}{1bp}\n";
     latex += "\\begin{document}\n";
+    // A page's picture sits on the first baseline; with no \topskip that is the paper's top edge.
+    latex += "\\setlength{\\topskip}{0pt}\n";
     return latex;
 }
 
-std::string FirstPageHeader(const Sheet& sheet) {
-    std::string latex = "{\\centering\\LARGE " + LatexText(SheetTitle(sheet.options)) + "\\par}\n";
-    latex += "\\vspace{6mm}\n";
-    latex += "{\\large " + std::string(kNameLine) + "\\underline{\\hspace{45mm}}}\\hfill";
+// A title too long for the writing area is scaled down to its width, never cut or run over the
+// margins. LuaTeX-ja's box leaves out half of a closing bracket's ink, hence the room kept spare.
+std::string Title(const Sheet& sheet, double areaWidth) {
+    const double width = areaWidth * 0.95;
+    return "\\sbox0{\\LARGE " + LatexText(SheetTitle(sheet.options)) + "}\\ifdim\\wd0>" +
+           Bp(width) + "\\resizebox{" + Bp(width) + "}{!}{\\usebox0}\\else\\usebox0\\fi";
+}
+
+std::string Header(const Sheet& sheet, const PagePlan& plan) {
+    std::string latex =
+        Put(plan.left, plan.top + 20,
+            "\\makebox[" + Bp(plan.textWidth) + "][c]{" + Title(sheet, plan.textWidth) + "}");
     // The box is made taller and wider than its text, to leave room for a handwritten score.
+    latex += Put(plan.left, plan.top + 60,
+                 "\\makebox[" + Bp(plan.textWidth) + "][l]{\\large " + std::string(kNameLine) +
+                     "\\underline{\\hspace{45mm}}\\hfill\\fbox{\\rule[-2mm]{0pt}{9mm}\\Large"
+                     "\\makebox[25mm][r]{" +
+                     std::string(kScoreBox) + "}}}");
+    latex += Put(plan.left, plan.top + 95, "\\mbox{" + std::string(kInstruction) + "}");
+    return latex;
+}
+
+std::string Slot(const Sheet& sheet, const PagePlan& plan, const PlanPage& page,
+                 const PlanSlot& slot) {
+    const SheetProblem& problem = sheet.problems[slot.problem];
+    const std::string size = page.answers ? "\\normalsize " : "\\large ";
+    std::string latex =
+        Put(slot.left, slot.baselines.front(), "\\mbox{" + size + ProblemLabel(slot.problem) + "}");
     latex +=
-        "\\fbox{\\rule{0pt}{9mm}\\Large\\makebox[25mm][r]{" + std::string(kScoreBox) + "}}\\par\n";
-    latex += "\\vspace{6mm}\n";
-    latex += std::string(kInstruction) + "\\par\n";
-    latex += "\\vspace{4mm}\n";
-    return latex;
-}
-
-std::string ProblemCell(const Sheet& sheet, std::size_t problem, int height) {
-    std::string latex = "\\begin{minipage}[t][" + Mm(height) + "][t]{\\linewidth}";
-    latex += ProblemLabel(problem) + "\\quad " + LatexLine(sheet.problems[problem].question);
-    latex += "\\end{minipage}\\par\n";
-    return latex;
-}
-
-// A column is set whole, so that the PDF's text runs down it as the numbers do.
-std::string ProblemColumn(const Sheet& sheet, const Column& column, int height) {
-    std::string latex = "\\begin{minipage}[t]{0.48\\textwidth}\\large\n";
-    for (std::size_t problem : column.problems) {
-        latex += ProblemCell(sheet, problem, height);
+        Put(slot.left + plan.labelWidth, slot.baselines.front(),
+            "\\mbox{" + size + LatexLine(page.answers ? problem.answer : problem.question) + "}");
+    for (std::size_t i = 1; i < slot.baselines.size() && i <= problem.steps.size(); ++i) {
+        latex += Put(slot.left + plan.labelWidth + plan.stepIndent, slot.baselines[i],
+                     "\\mbox{" + size + LatexLine(problem.steps[i - 1]) + "}");
     }
-    latex += "\\end{minipage}";
     return latex;
 }
 
-std::string ProblemPage(const Sheet& sheet, const Page& page, int height) {
-    return ProblemColumn(sheet, page.columns[0], height) + "\\hfill" +
-           ProblemColumn(sheet, page.columns[1], height) + "\\par\n";
-}
-
-std::string AnswerColumn(const Sheet& sheet, const Column& column, const Layout& layout) {
-    std::string latex = "\\begin{minipage}[t]{0.49\\textwidth}\\small";
-    latex += "\\setlength{\\baselineskip}{" + Mm(layout.linePitch) + "}";
-    latex += "\\setlength{\\lineskiplimit}{-\\maxdimen}\n";
-    for (std::size_t problem : column.problems) {
-        latex +=
-            "\\mbox{" + ProblemLabel(problem) + "\\ " + LatexLine(sheet.problems[problem].answer);
-        latex += "}\\par\n";
-        if (sheet.options.steps) {
-            for (const MathLine& step : sheet.problems[problem].steps) {
-                latex += "\\mbox{\\hspace{1.5em}" + LatexLine(step) + "}\\par\n";
-            }
-        }
-    }
-    latex += "\\end{minipage}";
-    return latex;
-}
-
-std::string AnswerPage(const Sheet& sheet, const Page& page, const Layout& layout, bool first) {
-    std::string latex;
-    if (first) {
-        latex += "{\\Large " + std::string(kAnswerHeading) + "\\par}\n\\vspace{4mm}\n";
-    }
-    latex += AnswerColumn(sheet, page.columns[0], layout) + "\\hfill";
-    latex += AnswerColumn(sheet, page.columns[1], layout) + "\\par\n";
+std::string Footer(const Sheet& sheet, const PagePlan& plan, std::size_t page) {
+    std::string latex =
+        Put(plan.left, plan.footerBaseline,
+            "\\mbox{\\footnotesize " + LatexText(SheetNumberText(sheet.options.number)) + "}");
+    latex += Put(plan.left + plan.textWidth, plan.footerBaseline,
+                 "\\llap{\\footnotesize " + std::to_string(page + 1) + "/" +
+                     std::to_string(plan.pages.size()) + "}");
     return latex;
 }
 
 }  // namespace
 
-std::string SheetLatex(const Sheet& sheet) {
-    const Layout layout = LayoutFor(sheet.options.paper);
-    const std::vector<Page> problemPages = ProblemPages(sheet.problems.size(), layout);
-    const std::vector<Page> answerPages =
-        sheet.options.answers ? AnswerPages(sheet, layout) : std::vector<Page>{};
-    std::string latex =
-        Preamble(sheet, layout, static_cast<int>(problemPages.size() + answerPages.size()));
-    latex += FirstPageHeader(sheet);
-    for (std::size_t i = 0; i < problemPages.size(); ++i) {
+std::string SheetLatex(const Sheet& sheet, const PagePlan& plan) {
+    std::string latex = Preamble(plan);
+    for (std::size_t i = 0; i < plan.pages.size(); ++i) {
+        const PlanPage& page = plan.pages[i];
         if (i > 0) {
             latex += "\\clearpage\n";
         }
-        latex += ProblemPage(sheet, problemPages[i], layout.CellHeight(i == 0));
-    }
-    for (std::size_t i = 0; i < answerPages.size(); ++i) {
-        latex += "\\clearpage\n";
-        latex += AnswerPage(sheet, answerPages[i], layout, i == 0);
+        latex += "\\begin{picture}(0,0)\n";
+        if (page.header) {
+            latex += Header(sheet, plan);
+        }
+        if (page.heading) {
+            latex += Put(plan.left, plan.top + 16,
+                         "\\mbox{\\Large " + std::string(kAnswerHeading) + "}");
+        }
+        for (const PlanSlot& slot : page.entries) {
+            latex += Slot(sheet, plan, page, slot);
+        }
+        latex += Footer(sheet, plan, i);
+        latex += "\\end{picture}\n";
     }
     latex += "\\end{document}\n";
     return latex;

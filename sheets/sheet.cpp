@@ -24,7 +24,8 @@ void RequireValid(const SheetOptions& options) {
     const bool kindsValid =
         !options.kinds.empty() && std::all_of(options.kinds.begin(), options.kinds.end(),
                                               [](int k) { return FindKind(k) != nullptr; });
-    if (!kindsValid || !kCountLimits.Holds(options.count) || !kNumberLimits.Holds(options.number)) {
+    if (!kindsValid || !kCountLimits.Holds(options.count) || !kNumberLimits.Holds(options.number) ||
+        !IsOneLineTitle(options.title)) {
         throw std::invalid_argument("sheet options out of range");
     }
 }
@@ -85,6 +86,21 @@ std::string SheetNumberDigits(std::uint32_t number) {
 
 std::string SheetNumberText(std::uint32_t number) {
     return "No. " + SheetNumberDigits(number);
+}
+
+bool IsOneLineTitle(std::string_view title) {
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(title[i]);
+        const auto next = i + 1 < title.size() ? static_cast<unsigned char>(title[i + 1]) : 0;
+        const auto third = i + 2 < title.size() ? static_cast<unsigned char>(title[i + 2]) : 0;
+        const bool c0 = byte < 0x20 || byte == 0x7f;
+        const bool c1 = byte == 0xc2 && next >= 0x80 && next <= 0x9f;
+        const bool separator = byte == 0xe2 && next == 0x80 && (third == 0xa8 || third == 0xa9);
+        if (c0 || c1 || separator) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string SheetTitle(const SheetOptions& options) {

@@ -38,15 +38,38 @@ struct MathPiece {
 
 using MathLine = std::vector<MathPiece>;
 
-enum class Paper { A4, B5 };
+enum class Paper { A4, B5, B4, A3 };
 
-// B5 is the JIS size Japanese schools use (182 × 257 mm), not ISO B5 (176 × 250 mm).
 struct PaperSize {
     int widthMm;
     int heightMm;
 };
+
+// Every paper a sheet can be made on, in the order the command line and the window offer them.
+// B5 and B4 are the JIS sizes Japanese schools use (182 × 257 and 257 × 364 mm), not the ISO ones.
+struct PaperInfo {
+    Paper paper;
+    const char* name;   // on the command line: "b4"
+    const char* label;  // in the window and its remembered choices: "B4"
+    PaperSize size;
+};
+inline constexpr PaperInfo kPapers[] = {
+    {Paper::A4, "a4", "A4", {210, 297}},
+    {Paper::B5, "b5", "B5", {182, 257}},
+    {Paper::B4, "b4", "B4", {257, 364}},
+    {Paper::A3, "a3", "A3", {297, 420}},
+};
+
+constexpr const PaperInfo& InfoOf(Paper paper) {
+    for (const PaperInfo& info : kPapers) {
+        if (info.paper == paper) {
+            return info;
+        }
+    }
+    return kPapers[0];
+}
 constexpr PaperSize SizeOf(Paper paper) {
-    return paper == Paper::B5 ? PaperSize{182, 257} : PaperSize{210, 297};
+    return InfoOf(paper).size;
 }
 
 struct SheetOptions {
@@ -101,6 +124,9 @@ std::string SuperscriptDigits(std::string_view digits);
 std::string SheetNumberDigits(std::uint32_t number);
 // "No. 004242"
 std::string SheetNumberText(std::uint32_t number);
+// A title stands on one line of every writer: no line break, tab or other control character (C0,
+// DEL, C1, U+2028 and U+2029), which would break the text sheet's header line.
+bool IsOneLineTitle(std::string_view title);
 // The title the sheet shows: the options' own, or the default.
 std::string SheetTitle(const SheetOptions& options);
 

@@ -6,14 +6,16 @@
 
 #include "latex_writer.h"
 #include "pdf_output.h"
+#include "sheet_layout.h"
 #include "text_writer.h"
 
 namespace kalvenor {
 namespace {
 
 QByteArray TextOf(const sheets::Sheet& sheet, SheetFormat format) {
-    return QByteArray::fromStdString(format == SheetFormat::Tex ? sheets::SheetLatex(sheet)
-                                                                : sheets::SheetText(sheet));
+    return QByteArray::fromStdString(format == SheetFormat::Tex
+                                         ? sheets::SheetLatex(sheet, pages::PlanSheet(sheet))
+                                         : sheets::SheetText(sheet));
 }
 
 std::optional<QString> WriteToStandardOutput(const sheets::Sheet& sheet, SheetFormat format) {

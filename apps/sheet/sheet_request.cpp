@@ -39,6 +39,25 @@ QString KindList() {
     return lines.join(QLatin1Char('\n'));
 }
 
+// "a4, b5, b4 or a3": the papers as the command line names them.
+QString PaperNames(const char* lastSeparator) {
+    QStringList names;
+    for (const sheets::PaperInfo& info : sheets::kPapers) {
+        names << QLatin1String(info.name);
+    }
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QLatin1String(lastSeparator) + last;
+}
+
+std::optional<sheets::Paper> PaperNamed(const QString& name) {
+    for (const sheets::PaperInfo& info : sheets::kPapers) {
+        if (name == QLatin1String(info.name)) {
+            return info.paper;
+        }
+    }
+    return std::nullopt;
+}
+
 struct Options {
     QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
                               QStringLiteral("Write the sheet to FILE; - writes text or LaTeX to "
@@ -62,12 +81,15 @@ struct Options {
                        "again. Without it one is drawn and printed on standard error.")
             .arg(RangeText(sheets::kNumberLimits)),
         QStringLiteral("N")};
-    QCommandLineOption title{QStringLiteral("title"),
-                             QStringLiteral("The sheet's title instead of the usual one."),
-                             QStringLiteral("TEXT")};
-    QCommandLineOption paper{QStringLiteral("paper"),
-                             QStringLiteral("a4 or b5 (JIS B5) (default a4)."),
-                             QStringLiteral("PAPER"), QStringLiteral("a4")};
+    QCommandLineOption title{
+        QStringLiteral("title"),
+        QStringLiteral("The sheet's title instead of the usual one, on one line; a "
+                       "long one is set smaller to fit the paper."),
+        QStringLiteral("TEXT")};
+    QCommandLineOption paper{
+        QStringLiteral("paper"),
+        QStringLiteral("%1 (B5 and B4 are the JIS sizes) (default a4).").arg(PaperNames(" or ")),
+        QStringLiteral("PAPER"), QStringLiteral("a4")};
     QCommandLineOption noAnswers{QStringLiteral("no-answers"),
                                  QStringLiteral("Leave out the answer page.")};
     QCommandLineOption steps{QStringLiteral("steps"),
@@ -162,13 +184,19 @@ ParsedArguments ReadRequest(const QCommandLineParser& parser, const Options& opt
         request.numberGiven = true;
     }
 
-    const QString paper = parser.value(options.paper);
-    if (paper != QLatin1String("a4") && paper != QLatin1String("b5")) {
+    const auto paper = PaperNamed(parser.value(options.paper));
+    if (!paper) {
         return Mistake(QStringLiteral("--paper"),
-                       QStringLiteral("'%1' is not allowed; give a4 or b5").arg(paper));
+                       QStringLiteral("'%1' is not allowed; give %2")
+                           .arg(parser.value(options.paper), PaperNames(" or ")));
     }
-    sheet.paper = paper == QLatin1String("b5") ? sheets::Paper::B5 : sheets::Paper::A4;
+    sheet.paper = *paper;
     sheet.title = parser.value(options.title).toStdString();
+    if (!sheets::IsOneLineTitle(sheet.title)) {
+        return Mistake(QStringLiteral("--title"),
+                       QStringLiteral("a line break or control character is not allowed; give "
+                                      "the title on one line"));
+    }
     sheet.answers = !parser.isSet(options.noAnswers);
     sheet.steps = parser.isSet(options.steps);
 

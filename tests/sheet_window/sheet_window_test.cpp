@@ -100,6 +100,8 @@ class SheetWindowTest : public QObject {
     void choicesComeBackButNotTheNumber();
     void brokenOrForeignSettingsAreIgnored_data();
     void brokenOrForeignSettingsAreIgnored();
+    void titleTakesNoLineBreakOrControlCharacter_data();
+    void titleTakesNoLineBreakOrControlCharacter();
     void copyPutsThePlainTextSheetOnTheClipboard();
     void tabVisitsEveryControlInReadingOrder();
     void fieldsAreLabelledForScreenReaders_data();
@@ -149,8 +151,12 @@ void SheetWindowTest::firstStartOffersTheDefaultSheet() {
     }
     QCOMPARE(f.count()->value(), 20);
     QCOMPARE(f.paper()->currentText(), QStringLiteral("A4"));
-    QCOMPARE(f.paper()->count(), 2);
-    QCOMPARE(f.paper()->itemText(1), QStringLiteral("B5"));
+    QStringList papers;
+    for (int i = 0; i < f.paper()->count(); ++i) {
+        papers += f.paper()->itemText(i);
+    }
+    QCOMPARE(papers, QStringList({QStringLiteral("A4"), QStringLiteral("B5"), QStringLiteral("B4"),
+                                  QStringLiteral("A3")}));
     QVERIFY(f.title()->text().isEmpty());
     QCOMPARE(f.title()->placeholderText(), Utf8(sheets::kDefaultTitle));
     QVERIFY(f.answers()->isChecked());
@@ -391,6 +397,9 @@ void SheetWindowTest::brokenOrForeignSettingsAreIgnored_data() {
     QTest::newRow("good values beside bad")
         << QByteArray("[sheet]\nkinds=\"3,1\"\ncount=-4\npaper=B5\nanswers=false\nsteps=yes\n")
         << Options({3, 1}, 20, sheets::Paper::B5, "", false, false);
+    QTest::newRow("a title of two lines, B4")
+        << QByteArray("[sheet]\ntitle=\"a\\nb\"\npaper=B4\n")
+        << Options({1}, 20, sheets::Paper::B4, "", true, false);
 }
 
 void SheetWindowTest::brokenOrForeignSettingsAreIgnored() {
@@ -409,6 +418,37 @@ void SheetWindowTest::brokenOrForeignSettingsAreIgnored() {
                        [](const auto&, const QString&) { return std::optional<QString>(); });
     QCOMPARE(Choices(window.sheet().options), Choices(expected));
     QCOMPARE(window.sheet().problems.size(), std::size_t(expected.count));
+}
+
+void SheetWindowTest::titleTakesNoLineBreakOrControlCharacter_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("typed line break") << QStringLiteral("組\n復習") << false;
+    QTest::newRow("typed carriage return") << QStringLiteral("組\r") << false;
+    QTest::newRow("typed escape") << QStringLiteral("\x1b[2J") << false;
+    QTest::newRow("typed line separator") << QStringLiteral("組\u2028復習") << false;
+    QTest::newRow("pasted lines") << QStringLiteral("３年２組\n小テスト") << true;
+    QTest::newRow("pasted tab") << QStringLiteral("３年\t２組") << true;
+}
+
+// What the field refuses never reaches the sheet, whose text form would break its header line.
+void SheetWindowTest::titleTakesNoLineBreakOrControlCharacter() {
+    QFETCH(QString, text);
+    QFETCH(bool, pasted);
+    SheetWindowFixture f(4242);
+    TypeJapanese(f.title(), Utf8("期末"));
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(text);
+        f.title()->setFocus();
+        QTest::keyClick(f.title(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        TypeJapanese(f.title(), text);
+    }
+    QCOMPARE(f.title()->text(), Utf8("期末"));
+    QCOMPARE(f.options().title, std::string("期末"));
+    // A title of one line, however long, is taken as typed.
+    TypeJapanese(f.title(), Utf8("　小テスト（制限時間20分）"));
+    QCOMPARE(f.title()->text(), Utf8("期末　小テスト（制限時間20分）"));
 }
 
 void SheetWindowTest::copyPutsThePlainTextSheetOnTheClipboard() {

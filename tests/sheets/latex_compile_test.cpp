@@ -81,7 +81,8 @@ class LatexCompileTest : public testing::Test {
 
     // The PDF's text, one string per page; nothing if a tool failed (the test then fails too).
     std::vector<std::string> CompiledPages(const Sheet& sheet) {
-        std::ofstream(directory_ / "sheet.tex", std::ios::binary) << SheetLatex(sheet);
+        std::ofstream(directory_ / "sheet.tex", std::ios::binary)
+            << SheetLatex(sheet, PlanPages(sheet, EstimatedMeasures(sheet)));
         const std::string cd = "cd '" + directory_.string() + "' && ";
         const std::string lualatex = cd + KALVENOR_LUALATEX +
                                      " -interaction=nonstopmode -halt-on-error sheet.tex"
@@ -118,8 +119,8 @@ testing::AssertionResult InOrder(const std::string& text, const std::vector<std:
 // The footers count the pages the writer laid out before LaTeX ran; "n/N" on every page, with N
 // the pages LaTeX made, shows that none overflowed into another.
 void ExpectSheetComesBack(const Sheet& sheet, const std::vector<std::string>& pages) {
-    const int pageCount = static_cast<int>(pages.size());
-    ASSERT_GE(pageCount, 2) << "a sheet has a problem page and an answer page";
+    const int pageCount = static_cast<int>(PlanPages(sheet, EstimatedMeasures(sheet)).pages.size());
+    ASSERT_EQ(static_cast<int>(pages.size()), pageCount);
     for (int page = 1; page <= pageCount; ++page) {
         EXPECT_TRUE(InOrder(Squeezed(pages[page - 1]),
                             {SheetNumberText(sheet.options.number),

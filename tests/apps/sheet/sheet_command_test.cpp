@@ -112,8 +112,18 @@ void SheetCommandTest::rejected_data() {
     row("standard output without a format", {o, QStringLiteral("-")}, "-o", "--format tex or txt");
     row("PDF to standard output", {QStringLiteral("--format=pdf"), o, QStringLiteral("-")}, "-o",
         "file name");
-    row("paper a3", {QStringLiteral("--paper"), QStringLiteral("a3"), o, pdf}, "--paper",
-        "a4 or b5");
+    row("paper a5", {QStringLiteral("--paper"), QStringLiteral("a5"), o, pdf}, "--paper",
+        "a4, b5, b4 or a3");
+    row("paper in capitals", {QStringLiteral("--paper=B4"), o, pdf}, "--paper", "a4, b5, b4 or a3");
+    row("title of two lines",
+        {QStringLiteral("--title"), QStringLiteral("３年２組\n小テスト"), o, pdf}, "--title",
+        "one line");
+    row("title ending in a line break",
+        {QStringLiteral("--title"), QStringLiteral("小テスト\r\n"), o, pdf}, "--title", "one line");
+    row("title with a tab", {QStringLiteral("--title=３年\t２組"), o, pdf}, "--title", "one line");
+    row("title with an escape", {QStringLiteral("--title=\x1b[2J"), o, pdf}, "--title", "one line");
+    row("title with a line separator", {QStringLiteral("--title=a\u2028b"), o, pdf}, "--title",
+        "one line");
     row("no output", {QStringLiteral("--count"), QStringLiteral("5")}, "-o", "file to write");
     row("stray argument", {o, pdf, QStringLiteral("extra")}, "extra", "-o");
 }
@@ -150,6 +160,7 @@ void SheetCommandTest::helpAndVersion() {
                                "--paper", "--no-answers", "--steps", "--version"}) {
         QVERIFY2(text.contains(QLatin1String(option)), option);
     }
+    QVERIFY2(text.contains(QLatin1String("a4, b5, b4 or a3")), qPrintable(text));
 
     const Run version = RunSheet({QStringLiteral("--version")});
     QCOMPARE(version.status, 0);
