@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 
 #include <algorithm>
@@ -90,7 +91,7 @@ QString ShownPath(const QString& path) {
 
 }  // namespace
 
-PracticeRecord::PracticeRecord(const QString& path) : path_(path) {
+PracticeRecord::PracticeRecord(const QString& path, Sync sync) : path_(path), sync_(sync) {
     static std::atomic<int> serial{0};
     connection_ = QStringLiteral("kalvenor-record-%1").arg(++serial);
 
@@ -108,6 +109,7 @@ PracticeRecord::PracticeRecord(const QString& path) : path_(path) {
     const FileState state = inspect(reason);
     if (state == FileState::Unavailable) {
         cannotSave(reason);
+        openForReading();
         return;
     }
     if (state != FileState::Usable) {
@@ -162,18 +164,49 @@ void PracticeRecord::cannotSave(const QString& why) {
     notice_ = QStringLiteral("記録を保存できません（%1）。").arg(why);
 }
 
-bool PracticeRecord::openConnection() {
+void PracticeRecord::openForReading() {
+    if (!QFileInfo::exists(path_)) {
+        return;
+    }
+    closeConnection();
+    readOnly_ = true;
+    QString reason;
+    // Whatever this finds, the file stays where it is: read this way it may only seem broken.
+    if (inspect(reason) != FileState::Usable) {
+        closeConnection();
+    }
+}
+
+bool PracticeRecord::openConnection(QSqlError* error) {
     QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, connection_);
-    db.setDatabaseName(path_);
-    // Another copy of the program writing an answer holds the file for a moment only.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+    if (readOnly_) {
+        // The log of a record needs files beside it that a read-only folder cannot take; as
+        // immutable, SQLite reads the file alone and writes nothing, not even a lock.
+        db.setDatabaseName(
+            QUrl::fromLocalFile(QFileInfo(path_).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+            QStringLiteral("?immutable=1"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+    } else {
+        db.setDatabaseName(path_);
+        // Another copy of the program writing an answer holds the file for a moment only.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+    }
     open_ = db.open();
-    if (open_) {
-        QSqlQuery query(db);
-        // Per connection: FULL syncs the journal and the file at every commit, so a committed
-        // answer outlives the program and the machine alike.
-        open_ = query.exec(QStringLiteral("PRAGMA foreign_keys = ON")) &&
-                query.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    if (!open_) {
+        if (error) {
+            *error = db.lastError();
+        }
+        return false;
+    }
+    QSqlQuery query(db);
+    // Per connection. FULL syncs the log at every commit, so that a committed answer outlives
+    // the machine; OFF leaves the writing to the system, which outlives only the program.
+    open_ =
+        readOnly_ || (query.exec(QStringLiteral("PRAGMA foreign_keys = ON")) &&
+                      query.exec(sync_ == Sync::Disk ? QStringLiteral("PRAGMA synchronous = FULL")
+                                                     : QStringLiteral("PRAGMA synchronous = OFF")));
+    if (!open_ && error) {
+        *error = query.lastError();
     }
     return open_;
 }
@@ -192,8 +225,8 @@ void PracticeRecord::closeConnection() {
 
 PracticeRecord::FileState PracticeRecord::inspect(QString& reason) {
     const bool existed = QFileInfo::exists(path_);
-    if (!openConnection()) {
-        const QSqlError error = QSqlDatabase::database(connection_, false).lastError();
+    QSqlError error;
+    if (!openConnection(&error)) {
         if (SaysFileIsBroken(error)) {
             return FileState::Broken;
         }
@@ -288,10 +321,16 @@ bool PracticeRecord::createSchema() {
     version = query.value(0).toLongLong();
     query.finish();
 
+    // A write-ahead log: each answer's commit appends to it and syncs it once, where a rollback
+    // journal would sync three times — a few milliseconds against twenty on a common disk, paid
+    // at every checked answer. Set only here, on a file known to be ours.
     // Even a record that is already there is written once here (its own version set again), so
     // that a folder or file that refuses writes is found now, while the view can still say so,
     // and not at the first answer.
-    bool ok = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    bool ok = query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && query.next() &&
+              query.value(0).toString() == QLatin1String("wal");
+    query.finish();
+    ok = ok && query.exec(QStringLiteral("BEGIN IMMEDIATE"));
     if (ok && version == 0) {
         for (const char* statement : kSchema) {
             ok = ok && query.exec(QString::fromLatin1(statement));

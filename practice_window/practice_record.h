@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+class QSqlError;
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -18,6 +20,8 @@ struct RecordedAnswer {
     QString verdict;  // "正解", "もう少し", "ちがいます", "読み取れません", or "解き方を見た"
     bool final = false;  // true when this answer stands (正解/ちがいます/solution shown)
     int hints = 0;       // hints shown for this problem so far
+
+    bool operator==(const RecordedAnswer&) const = default;
 };
 
 struct RoundStart {
@@ -61,7 +65,12 @@ class PracticeRecord {
     // (e.g. "record.sqlite.broken-20261213-071500", ".foreign-…", ".newer-…") and a new record is
     // started; notice() then says so in one Japanese sentence. If the folder cannot be written,
     // canSave() is false, notice() says so, and every write returns false without crashing.
-    explicit PracticeRecord(const QString& path);
+    //
+    // `sync` says how far each commit reaches before it returns: the disk, which outlives a
+    // power cut, or only the operating system, which outlives the program being killed but not
+    // the machine — quicker, for filling records in tests and benchmarks.
+    enum class Sync { Disk, System };
+    explicit PracticeRecord(const QString& path, Sync sync = Sync::Disk);
     ~PracticeRecord();
     PracticeRecord(const PracticeRecord&) = delete;
     PracticeRecord& operator=(const PracticeRecord&) = delete;
@@ -88,7 +97,8 @@ class PracticeRecord {
   private:
     enum class FileState { Usable, Broken, Foreign, Newer, Unavailable };
 
-    bool openConnection();
+    void openForReading();
+    bool openConnection(QSqlError* error = nullptr);
     void closeConnection();
     FileState inspect(QString& reason);
     bool createSchema();
@@ -96,8 +106,10 @@ class PracticeRecord {
     void cannotSave(const QString& why);
 
     QString path_;
+    Sync sync_;
     QString connection_;
     bool open_ = false;
+    bool readOnly_ = false;
     bool canSave_ = false;
     QString notice_;
     QString movedAside_;
