@@ -379,7 +379,10 @@ void PracticeRecordTest::fileHeldByAnotherWriterIsLeftAlone() {
         holder.setDatabaseName(path);
         QVERIFY(holder.open());
         QSqlQuery hold(holder);
+        // Held so that not even reading is possible: what a failing read must be told from.
+        QVERIFY(hold.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
         QVERIFY(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(hold.exec(QStringLiteral("UPDATE rounds SET count = count")));
         {
             PracticeRecord record(path);
             QVERIFY(!record.canSave());
