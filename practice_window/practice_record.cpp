@@ -36,13 +36,18 @@ bool SaysFileIsBroken(const QSqlError& error) {
     return code == kSqliteCorrupt || code == kSqliteNotADatabase;
 }
 
-// Version 1. `rounds` keeps, beside what a round was started with, the sums the list of past
-// rounds shows (correct, hints, last_checked); they are rewritten in the same transaction as
-// every answer, so they can never disagree with `answers` and the list reads one row per round.
+// Version 1. Times are milliseconds since 1970 UTC; a round's start keeps the clock's offset
+// from UTC beside it, so that it is shown as the time the student saw, without a time-zone
+// lookup per round.
+// `rounds` keeps, beside what a round was started with, the sums the list of past rounds shows
+// (correct, hints, last_checked), and `kind_totals` the standing answers per kind the chart
+// shows; both are rewritten in the same transaction as every answer, so they can never disagree
+// with `answers`, and the view reads one row per round and one per kind.
 const char* const kSchema[] = {
     R"(CREATE TABLE rounds (
            id INTEGER PRIMARY KEY,
            started INTEGER NOT NULL,
+           started_offset INTEGER NOT NULL,
            kinds TEXT NOT NULL,
            number INTEGER NOT NULL CHECK (number BETWEEN 1 AND 999999),
            count INTEGER NOT NULL CHECK (count >= 1),
@@ -64,9 +69,12 @@ const char* const kSchema[] = {
            hints INTEGER NOT NULL DEFAULT 0 CHECK (hints >= 0),
            checked INTEGER NOT NULL
        ))",
+    R"(CREATE TABLE kind_totals (
+           kind INTEGER PRIMARY KEY,
+           answered INTEGER NOT NULL,
+           correct INTEGER NOT NULL
+       ))",
     "CREATE INDEX answers_by_round ON answers (round, position)",
-    "CREATE INDEX rounds_by_start ON rounds (started)",
-    "CREATE INDEX standing_by_kind ON answers (kind, verdict) WHERE stands",
 };
 
 QString KindsText(const std::vector<int>& kinds) {
@@ -284,9 +292,9 @@ PracticeRecord::FileState PracticeRecord::inspect(QString& reason) {
     qint64 tables = 0;
     if (version < 1 ||
         !number("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
-                "('rounds', 'answers')",
+                "('rounds', 'answers', 'kind_totals')",
                 tables) ||
-        tables != 2) {
+        tables != 3) {
         return FileState::Broken;
     }
     return FileState::Usable;
@@ -395,10 +403,10 @@ std::optional<qint64> PracticeRecord::beginRound(const RoundStart& round) {
     QSqlQuery query(db);
     if (!transaction.begun() ||
         !Run(query,
-             QStringLiteral(
-                 "INSERT INTO rounds (started, kinds, number, count) VALUES (?, ?, ?, ?)"),
-             {round.started.toMSecsSinceEpoch(), KindsText(round.kinds),
-              static_cast<qint64>(round.number), round.count})) {
+             QStringLiteral("INSERT INTO rounds (started, started_offset, kinds, number, count) "
+                            "VALUES (?, ?, ?, ?, ?)"),
+             {round.started.toMSecsSinceEpoch(), round.started.offsetFromUtc(),
+              KindsText(round.kinds), static_cast<qint64>(round.number), round.count})) {
         return std::nullopt;
     }
     const qint64 id = query.lastInsertId().toLongLong();
@@ -434,7 +442,13 @@ bool PracticeRecord::recordAnswer(qint64 round, const RecordedAnswer& answer) {
                            "last_checked = ? "
                            "WHERE id = ?"),
             {round, kRight, round, now, round}) &&
-        query.numRowsAffected() == 1;
+        query.numRowsAffected() == 1 &&
+        (!answer.final ||
+         Run(query,
+             QStringLiteral("INSERT INTO kind_totals (kind, answered, correct) VALUES (?, 1, ?) "
+                            "ON CONFLICT (kind) DO UPDATE SET answered = answered + 1, "
+                            "correct = correct + excluded.correct"),
+             {answer.kind, answer.verdict == kRight ? 1 : 0}));
     query.finish();
     return written && transaction.commit();
 }
@@ -463,27 +477,35 @@ std::vector<RoundSummary> PracticeRecord::rounds() const {
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral(
-            "SELECT id, started, kinds, number, count, correct, hints, last_checked, "
-            "milliseconds, finished FROM rounds ORDER BY started DESC, id DESC"))) {
+            "SELECT id, started, started_offset, kinds, number, count, correct, hints, "
+            "last_checked, milliseconds, finished FROM rounds"))) {
         return rounds;
     }
     while (query.next()) {
         RoundSummary& round = rounds.emplace_back();
         round.id = query.value(0).toLongLong();
         const qint64 started = query.value(1).toLongLong();
-        round.started = QDateTime::fromMSecsSinceEpoch(started);
-        round.kinds = KindsFromText(query.value(2).toString());
-        round.number = query.value(3).toUInt();
-        round.count = query.value(4).toInt();
-        round.correct = query.value(5).toInt();
-        round.hints = query.value(6).toInt();
-        round.finished = query.value(9).toInt() != 0;
+        round.started =
+            QDateTime::fromMSecsSinceEpoch(started, Qt::OffsetFromUTC, query.value(2).toInt());
+        round.kinds = KindsFromText(query.value(3).toString());
+        round.number = query.value(4).toUInt();
+        round.count = query.value(5).toInt();
+        round.correct = query.value(6).toInt();
+        round.hints = query.value(7).toInt();
+        round.finished = query.value(10).toInt() != 0;
         if (round.finished) {
-            round.milliseconds = query.value(8).toLongLong();
-        } else if (!query.value(7).isNull()) {
-            round.milliseconds = std::max<qint64>(0, query.value(7).toLongLong() - started);
+            round.milliseconds = query.value(9).toLongLong();
+        } else if (const QVariant last = query.value(8); !last.isNull()) {
+            round.milliseconds = std::max<qint64>(0, last.toLongLong() - started);
         }
     }
+    // Read in the table's own order and sorted here: an index on the start would cost a
+    // look-up in the table for every round.
+    std::ranges::sort(rounds, [](const RoundSummary& a, const RoundSummary& b) {
+        const qint64 aStart = a.started.toMSecsSinceEpoch();
+        const qint64 bStart = b.started.toMSecsSinceEpoch();
+        return aStart != bStart ? aStart > bStart : a.id > b.id;
+    });
     return rounds;
 }
 
@@ -494,10 +516,8 @@ std::vector<KindShare> PracticeRecord::shareByKind() const {
     }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
-    if (!Run(query,
-             QStringLiteral("SELECT kind, count(*), coalesce(sum(verdict = ?), 0) FROM answers "
-                            "WHERE stands GROUP BY kind ORDER BY kind"),
-             {kRight})) {
+    if (!query.exec(
+            QStringLiteral("SELECT kind, answered, correct FROM kind_totals ORDER BY kind"))) {
         return shares;
     }
     while (query.next()) {
