@@ -54,15 +54,21 @@ QString KindCaption(int kind) {
                  : QStringLiteral("種類 %1").arg(kind);
 }
 
-// The kind's own caption over two lines, the equation above its kind of roots, so that four
-// bars side by side keep their labels whole.
+// The kind's own caption over two lines, the left side of its equation closed up above its kind
+// of roots ("ax²+bx+c", "解の公式"), so that four bars side by side keep their labels whole. Axis
+// labels are rich text.
 QString KindAxisLabel(int kind) {
-    QString caption = KindCaption(kind);
-    const qsizetype bracket = caption.indexOf(u'（');
-    if (bracket > 0) {
-        caption = caption.left(bracket).trimmed() + u'\n' + caption.mid(bracket);
+    const QString caption = KindCaption(kind);
+    const qsizetype equals = caption.indexOf(u'=');
+    const qsizetype open = caption.indexOf(u'（');
+    const qsizetype close = caption.indexOf(u'）');
+    if (equals <= 0 || open <= equals || close <= open) {
+        return caption.toHtmlEscaped();
     }
-    return QStringLiteral("%1. %2").arg(kind).arg(caption);
+    QString equation = caption.left(equals);
+    equation.remove(u' ');
+    return QStringLiteral("%1<br>%2")
+        .arg(equation.toHtmlEscaped(), caption.mid(open + 1, close - open - 1).toHtmlEscaped());
 }
 
 int Percent(int part, int whole) {
@@ -83,12 +89,13 @@ QChart* NewChart(const QString& title) {
     return chart;
 }
 
-QValueAxis* PercentAxis(const QString& title) {
+// 0 to 100, with no title: one turned on its side reads badly in Japanese. The format is
+// printf's, in Latin-1 only.
+QValueAxis* PercentAxis(const QString& format) {
     auto* axis = new QValueAxis;
     axis->setRange(0, 100);
     axis->setTickCount(6);
-    axis->setLabelFormat(QStringLiteral("%d"));
-    axis->setTitleText(title);
+    axis->setLabelFormat(format);
     return axis;
 }
 
@@ -165,9 +172,16 @@ class RoundsModel : public QAbstractTableModel {
             }
             return captions.join(u'\n');
         } else if (role == Qt::TextAlignmentRole) {
-            return index.column() == kDate || index.column() == kKinds
-                       ? int(Qt::AlignLeft | Qt::AlignVCenter)
-                       : int(Qt::AlignRight | Qt::AlignVCenter);
+            switch (index.column()) {
+                case kDate:
+                case kKinds:
+                    return int(Qt::AlignLeft | Qt::AlignVCenter);
+                case kNumber:
+                case kHints:
+                    return int(Qt::AlignCenter);
+                default:
+                    return int(Qt::AlignRight | Qt::AlignVCenter);
+            }
         }
         return {};
     }
@@ -226,7 +240,9 @@ RecordView::RecordView(PracticeRecord& record, QWidget* parent) : QWidget(parent
     header->resizeSection(kNumber, width(QStringLiteral("000000")));
     header->resizeSection(kScore, width(QStringLiteral("00 / 00（途中）")));
     header->resizeSection(kTime, width(QStringLiteral("00時間00分")));
-    header->setStretchLastSection(true);
+    header->resizeSection(kHints, width(QStringLiteral("ヒント")));
+    // The kinds take what is left: a round of every kind has the longest list.
+    header->setSectionResizeMode(kKinds, QHeaderView::Stretch);
 
     const auto chartView = [this](const QString& name, const QString& title) {
         auto* view = new QChartView(NewChart(title), this);
@@ -245,8 +261,8 @@ RecordView::RecordView(PracticeRecord& record, QWidget* parent) : QWidget(parent
     top->addWidget(summary_, 1, Qt::AlignBottom);
     auto* charts = new QHBoxLayout;
     charts->setSpacing(12);
-    charts->addWidget(scoreChart_, 3);
-    charts->addWidget(kindChart_, 2);
+    charts->addWidget(scoreChart_, 1);
+    charts->addWidget(kindChart_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 16);
     layout->setSpacing(10);
@@ -326,7 +342,7 @@ void RecordView::reload() {
     }
     score->addAxis(time, Qt::AlignBottom);
     line->attachAxis(time);
-    QValueAxis* scoreAxis = PercentAxis(QStringLiteral("点"));
+    QValueAxis* scoreAxis = PercentAxis(QStringLiteral("%d"));
     score->addAxis(scoreAxis, Qt::AlignLeft);
     line->attachAxis(scoreAxis);
     scoreChart_->setAccessibleDescription(points.isEmpty()
@@ -363,7 +379,7 @@ void RecordView::reload() {
     kindAxis->append(categories);
     kinds->addAxis(kindAxis, Qt::AlignBottom);
     bars->attachAxis(kindAxis);
-    QValueAxis* shareAxis = PercentAxis(QStringLiteral("%"));
+    QValueAxis* shareAxis = PercentAxis(QStringLiteral("%d%%"));
     kinds->addAxis(shareAxis, Qt::AlignLeft);
     bars->attachAxis(shareAxis);
     kindChart_->setAccessibleDescription(spoken.isEmpty()

@@ -142,8 +142,8 @@ void RecordViewTest::roundsAndChartsShowTheRecord() {
     auto* kinds = qobject_cast<QBarCategoryAxis*>(bars->attachedAxes().value(0));
     QVERIFY(kinds);
     QCOMPARE(kinds->count(), 2);
-    QVERIFY(kinds->at(0).startsWith(QStringLiteral("1. ")));
-    QVERIFY(kinds->at(1).startsWith(QStringLiteral("2. ")));
+    QCOMPARE(kinds->at(0), QStringLiteral("x²+bx+c<br>整数解"));
+    QCOMPARE(kinds->at(1), QStringLiteral("x²+bx+c<br>解の公式"));
 }
 
 void RecordViewTest::reloadShowsANewRound() {
