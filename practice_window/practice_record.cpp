@@ -394,6 +394,13 @@ bool Run(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> v
 
 }  // namespace
 
+bool PracticeRecord::reportWrite(bool ok) {
+    if (!ok) {
+        notice_ = QStringLiteral("記録に書き込めなかったため、最後の操作は保存されていません。");
+    }
+    return ok;
+}
+
 std::optional<qint64> PracticeRecord::beginRound(const RoundStart& round) {
     if (!canSave_) {
         return std::nullopt;
@@ -407,11 +414,12 @@ std::optional<qint64> PracticeRecord::beginRound(const RoundStart& round) {
                             "VALUES (?, ?, ?, ?, ?)"),
              {round.started.toMSecsSinceEpoch(), round.started.offsetFromUtc(),
               KindsText(round.kinds), static_cast<qint64>(round.number), round.count})) {
+        reportWrite(false);
         return std::nullopt;
     }
     const qint64 id = query.lastInsertId().toLongLong();
     query.finish();
-    if (!transaction.commit()) {
+    if (!reportWrite(transaction.commit())) {
         return std::nullopt;
     }
     return id;
@@ -450,7 +458,7 @@ bool PracticeRecord::recordAnswer(qint64 round, const RecordedAnswer& answer) {
                             "correct = correct + excluded.correct"),
              {answer.kind, answer.verdict == kRight ? 1 : 0}));
     query.finish();
-    return written && transaction.commit();
+    return reportWrite(written && transaction.commit());
 }
 
 bool PracticeRecord::finishRound(qint64 round, qint64 milliseconds) {
@@ -466,7 +474,7 @@ bool PracticeRecord::finishRound(qint64 round, qint64 milliseconds) {
             {milliseconds, round}) &&
         query.numRowsAffected() == 1;
     query.finish();
-    return written && transaction.commit();
+    return reportWrite(written && transaction.commit());
 }
 
 std::vector<RoundSummary> PracticeRecord::rounds() const {

@@ -81,7 +81,7 @@ class PracticeRecord {
     static constexpr int kSchemaVersion = 1;
 
     bool canSave() const;
-    QString notice() const;  // empty when nothing to tell
+    QString notice() const;  // empty when nothing to tell; also set when a write fails
     // Where a file that could not be used was moved to, or empty.
     QString movedAsidePath() const;
 
@@ -104,6 +104,8 @@ class PracticeRecord {
     bool createSchema();
     bool moveAside(const QString& label);
     void cannotSave(const QString& why);
+    // Says in notice() when a write that should have worked did not; returns `ok`.
+    bool reportWrite(bool ok);
 
     QString path_;
     Sync sync_;

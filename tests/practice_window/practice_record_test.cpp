@@ -141,9 +141,12 @@ void PracticeRecordTest::roundsAndAnswersComeBackAfterReopening() {
         }
         QVERIFY(record.recordAnswer(secondId, secondAnswer));
         QVERIFY(record.finishRound(firstId, 185000));
-        // A round that is not there takes no answer.
+        QCOMPARE(record.notice(), QString());
+        // A round that is not there takes no answer, and the record says it kept nothing.
         QVERIFY(!record.recordAnswer(secondId + 100, secondAnswer));
         QVERIFY(!record.finishRound(secondId + 100, 1));
+        QVERIFY2(record.notice().contains(QStringLiteral("保存されていません")),
+                 qPrintable(record.notice()));
     }
 
     PracticeRecord record(path);
