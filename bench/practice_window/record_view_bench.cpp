@@ -2,7 +2,9 @@
 // the view built, shown, and its table and both charts painted once. The record's own opening
 // (its file checked whole) is timed apart, since the program opens it once at start.
 //
-//   QT_QPA_PLATFORM=offscreen record-view-bench [-iterations N]
+//   QT_QPA_PLATFORM=offscreen record-view-bench -median 7
+//   QT_QPA_PLATFORM=offscreen record-view-bench -median 7 -perf -perfcounter task-clock
+//     (the processor's time alone, for a machine busy with other work)
 
 #include <QChartView>
 #include <QTableView>
