@@ -38,9 +38,10 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The libraries come from what the binary links (dpkg-shlibdeps); the label font is a plain
-# file the program asks fontconfig for, so no linker can see that it is needed.
+# file the program asks fontconfig for, and the practice record's SQLite driver a plugin Qt loads
+# by name, so no linker can see that either is needed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, libqt6sql6-sqlite")
 # Qt's own save and print dialogs in the worksheet window speak Japanese with these; without
 # them they fall back to English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)

@@ -27,6 +27,6 @@ echo "Depends: $(field Depends)"
 
 # A package that names only the font installs, and then cannot start.
 depends=", $(field Depends),"
-for needed in fonts-ipafont-gothic libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+for needed in fonts-ipafont-gothic libqt6sql6-sqlite libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     [[ $depends == *", $needed"[\ ,]* ]] || fail "Depends does not name $needed"
 done
