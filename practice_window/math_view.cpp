@@ -1,0 +1,71 @@
+#include "math_view.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace kalvenor {
+
+namespace {
+constexpr qreal kMargin = 8;
+}
+
+MathView::MathView(qreal scale, Alignment alignment, QWidget* parent)
+    : QWidget(parent), scale_(scale), alignment_(alignment) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void MathView::setLines(std::vector<sheets::MathLine> lines) {
+    lines_ = std::move(lines);
+    updateGeometry();
+    update();
+}
+
+// Room for a root's bar above the tallest line and the descent below it.
+qreal MathView::lineHeight() const {
+    return typesetter_.metrics(pages::TextRole::Root).height() * 1.35;
+}
+
+QSize MathView::sizeHint() const {
+    qreal width = 0;
+    for (const sheets::MathLine& line : lines_) {
+        width = std::max(width, typesetter_.mathWidth(line));
+    }
+    const qreal rows = std::max<qreal>(1, qreal(lines_.size()));
+    return QSize(int(width * scale_ + 2 * kMargin),
+                 int(rows * lineHeight() * scale_ + 2 * kMargin));
+}
+
+QSize MathView::minimumSizeHint() const {
+    const qreal rows = std::max<qreal>(1, qreal(lines_.size()));
+    return QSize(120, int(rows * lineHeight() * scale_ * 0.6 + 2 * kMargin));
+}
+
+void MathView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(palette().color(QPalette::WindowText));
+
+    qreal widest = 0;
+    for (const sheets::MathLine& line : lines_) {
+        widest = std::max(widest, typesetter_.mathWidth(line));
+    }
+    const qreal rows = std::max<qreal>(1, qreal(lines_.size()));
+    const qreal room = width() - 2 * kMargin;
+    const qreal tall = height() - 2 * kMargin;
+    // A long worked line must not run off the window: the whole view shrinks together.
+    const qreal scale =
+        std::min({scale_, widest > 0 ? room / widest : scale_, tall / (rows * lineHeight())});
+    const qreal blockHeight = rows * lineHeight() * scale;
+    painter.translate(kMargin, kMargin + std::max<qreal>(0, (tall - blockHeight) / 2));
+    painter.scale(scale, scale);
+
+    const qreal ascent = typesetter_.metrics(pages::TextRole::Root).ascent() * 1.2;
+    for (std::size_t row = 0; row < lines_.size(); ++row) {
+        const qreal width = typesetter_.mathWidth(lines_[row]);
+        const qreal x = alignment_ == Alignment::Centre ? (room / scale - width) / 2 : 0;
+        typesetter_.paintMath(painter, QPointF(x, qreal(row) * lineHeight() + ascent), lines_[row]);
+    }
+}
+
+}  // namespace kalvenor
