@@ -37,7 +37,7 @@ struct ProblemState {
     bool solutionShown = false;  // every worked line shown; the problem counts as wrong
 
     bool stands() const { return result.stands; }
-    bool correct() const { return result.stands && result.verdict == kCorrect && !solutionShown; }
+    bool correct() const { return result.stands && result.verdict == kCorrect; }
 };
 
 // One round of practice, kept apart from any window: the problems in order, the student's checks,

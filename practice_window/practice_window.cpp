@@ -35,14 +35,6 @@ QString PlainText(const sheets::MathLine& line) {
     return QString::fromStdString(sheets::MathLineText(line));
 }
 
-// A screen reader says a label again only when told that it changed.
-void Announce(QWidget* label) {
-    QAccessibleEvent description(label, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&description);
-    QAccessibleEvent name(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
-}
-
 QString VerdictColour(const QString& verdict) {
     if (verdict == kCorrect) {
         return QStringLiteral("#1b7a2e");
@@ -98,6 +90,15 @@ PracticeWindow::PracticeWindow(PracticeRecord* record, UnitSource& numbers,
 }
 
 PracticeWindow::~PracticeWindow() = default;
+
+// A screen reader says a label again only when told that it changed.
+void PracticeWindow::announce(QWidget* control) {
+    QAccessibleEvent description(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+    QAccessibleEvent name(control, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    emit announced(control);
+}
 
 PracticeWindow::Screen PracticeWindow::screen() const {
     const QWidget* shown = screens_->currentWidget();
@@ -370,7 +371,7 @@ void PracticeWindow::showProblem() {
         QStringLiteral("%1問目 / 全%2問").arg(round_->position() + 1).arg(round_->count()));
     question_->setLines({problem.problem.question});
     question_->setAccessibleDescription(PlainText(problem.problem.question));
-    Announce(question_);
+    announce(question_);
     answer_->clear();
     answer_->setReadOnly(false);
     answer_->setFocus();
@@ -396,8 +397,8 @@ void PracticeWindow::showVerdict() {
     check_->setEnabled(!stands);
     solution_->setEnabled(!problem.solutionShown);
     if (!result.verdict.isEmpty()) {
-        Announce(verdict_);
-        Announce(reason_);
+        announce(verdict_);
+        announce(reason_);
     }
 }
 
@@ -413,7 +414,7 @@ void PracticeWindow::showSteps() {
     steps_->setAccessibleDescription(text.join(QLatin1Char('\n')));
     steps_->setLines(std::move(shown));
     if (!text.isEmpty()) {
-        Announce(steps_);
+        announce(steps_);
     }
 }
 
@@ -554,7 +555,7 @@ void PracticeWindow::showResult() {
     missed_->setEnabled(round_->score() < round_->count());
     screens_->setCurrentWidget(result_);
     again_->setFocus();
-    Announce(score_);
+    announce(score_);
 }
 
 void PracticeWindow::again() {

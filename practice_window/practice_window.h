@@ -46,6 +46,10 @@ class PracticeWindow : public QWidget {
     const PracticeRound* round() const { return round_.get(); }
     const RoundChoice& choice() const { return choice_; }
 
+  signals:
+    // Screen readers were told that `control` changed (its description, and so its text).
+    void announced(QWidget* control);
+
   public slots:
     // Starts a round of these problems at once, as the command line asks.
     void startRound(const RoundChoice& choice);
@@ -58,6 +62,7 @@ class PracticeWindow : public QWidget {
     QWidget* makeResultScreen();
     QPushButton* makeButton(const QString& text, const char* name);
 
+    void announce(QWidget* control);
     void startFromChoices();
     void keepOneKindChecked();
     void begin(std::vector<sheets::SheetProblem> problems);
