@@ -10,7 +10,10 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "right-hand side zero and shows their two roots below them. Four kinds of"
     "problem: whole-number roots or roots p ± q√s, with leading coefficient 1"
     "or a multiplier. The equation can be copied to the clipboard as plain"
-    "text, without its answer. The program's texts are in Japanese."
+    "text, without its answer. kalvenor-sheet makes printable worksheets with"
+    "their answer key, and kalvenor-practice lets a student solve the same"
+    "problems with each typed answer checked exactly. The programs' texts are"
+    "in Japanese."
 )
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
