@@ -53,7 +53,9 @@ class PracticeCommandTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("kalvenor-practice")); }
+    void initTestCase() {
+        QCoreApplication::setApplicationName(QStringLiteral("kalvenor-practice"));
+    }
     void roundsAsked_data();
     void roundsAsked();
     void theAskedRoundStartsAtOnce();
@@ -121,7 +123,8 @@ void PracticeCommandTest::mistakesEndInOneLineAndStatus2_data() {
     QTest::addColumn<QString>("option");
     QTest::newRow("count below 5") << QStringLiteral("--count 4") << QStringLiteral("--count");
     QTest::newRow("count above 50") << QStringLiteral("--count 51") << QStringLiteral("--count");
-    QTest::newRow("count not a number") << QStringLiteral("--count ten") << QStringLiteral("--count");
+    QTest::newRow("count not a number")
+        << QStringLiteral("--count ten") << QStringLiteral("--count");
     QTest::newRow("no kind 0") << QStringLiteral("--modes 0") << QStringLiteral("--modes");
     QTest::newRow("a kind twice") << QStringLiteral("--modes 1,1") << QStringLiteral("--modes");
     QTest::newRow("kind past the table")
