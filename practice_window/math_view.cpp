@@ -57,7 +57,10 @@ void MathView::paintEvent(QPaintEvent*) {
     const qreal scale =
         std::min({scale_, widest > 0 ? room / widest : scale_, tall / (rows * lineHeight())});
     const qreal blockHeight = rows * lineHeight() * scale;
-    painter.translate(kMargin, kMargin + std::max<qreal>(0, (tall - blockHeight) / 2));
+    // The equation sits in the middle of its panel; worked lines start at the top, as on paper.
+    const qreal top =
+        alignment_ == Alignment::Centre ? std::max<qreal>(0, (tall - blockHeight) / 2) : 0;
+    painter.translate(kMargin, kMargin + top);
     painter.scale(scale, scale);
 
     const qreal ascent = typesetter_.metrics(pages::TextRole::Root).ascent() * 1.2;

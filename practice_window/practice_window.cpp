@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -48,6 +49,18 @@ QString VerdictColour(const QString& verdict) {
     return QStringLiteral("#44474f");
 }
 
+// A white panel with a thin edge, as paper lies on the desk: the equation and the worked lines.
+QFrame* Card(QWidget* content) {
+    auto* card = new QFrame;
+    card->setFrameShape(QFrame::StyledPanel);
+    card->setAutoFillBackground(true);
+    card->setBackgroundRole(QPalette::Base);
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->addWidget(content);
+    return card;
+}
+
 QFont Scaled(QFont font, qreal factor, bool bold = false) {
     font.setPointSizeF(font.pointSizeF() * factor);
     font.setBold(bold);
@@ -84,7 +97,7 @@ PracticeWindow::PracticeWindow(PracticeRecord* record, UnitSource& numbers,
     for (QWidget* screen : {choose_, solve_, result_}) {
         screens_->addWidget(screen);
     }
-    resize(760, 560);
+    resize(820, 620);
     drawNewNumber();
     start_->setFocus();
 }
@@ -270,7 +283,9 @@ QWidget* PracticeWindow::makeSolveScreen() {
     question_ = new MathView(2.6, MathView::Alignment::Centre);
     question_->setObjectName(QStringLiteral("question"));
     question_->setAccessibleName(QStringLiteral("問題"));
-    column->addWidget(question_);
+    question_->setMinimumHeight(110);
+    column->addWidget(Card(question_), 2);
+    column->addSpacing(8);
 
     auto* answerRow = new QHBoxLayout;
     auto* answerLabel = new QLabel(QStringLiteral("答え(&A):"));
@@ -280,6 +295,7 @@ QWidget* PracticeWindow::makeSolveScreen() {
     answer_->setAccessibleName(QStringLiteral("答え"));
     answer_->setPlaceholderText(QStringLiteral("例: x = −2 ± √3"));
     answer_->setFont(Scaled(answer_->font(), 1.5));
+    answer_->setMinimumHeight(44);
     answerLabel->setBuddy(answer_);
     connect(answer_, &QLineEdit::returnPressed, this, &PracticeWindow::returnPressed);
     answerRow->addWidget(answerLabel);
@@ -306,7 +322,7 @@ QWidget* PracticeWindow::makeSolveScreen() {
         button->setAccessibleName(QString::fromUtf8(insert.spoken));
         button->setToolTip(QString::fromUtf8(insert.spoken));
         button->setFont(Scaled(button->font(), 1.3));
-        button->setMinimumWidth(56);
+        button->setMinimumSize(64, 36);
         connect(button, &QPushButton::clicked, this, [this, text] { insertText(text); });
         inserts->addWidget(button);
         inserts_.push_back(button);
@@ -324,7 +340,10 @@ QWidget* PracticeWindow::makeSolveScreen() {
     connect(hint_, &QPushButton::clicked, this, &PracticeWindow::showHint);
     connect(solution_, &QPushButton::clicked, this, &PracticeWindow::showSolution);
     connect(next_, &QPushButton::clicked, this, &PracticeWindow::nextProblem);
+    check_->setFont(Scaled(check_->font(), 1.0, true));
     for (QPushButton* button : {check_, hint_, solution_, next_}) {
+        button->setMinimumHeight(36);
+        button->setMinimumWidth(120);
         actions->addWidget(button);
     }
     actions->addStretch(1);
@@ -342,8 +361,11 @@ QWidget* PracticeWindow::makeSolveScreen() {
     reason_->setWordWrap(true);
     reason_->setFont(Scaled(reason_->font(), 1.15));
     auto* verdictRow = new QHBoxLayout;
+    verdictRow->setContentsMargins(0, 8, 0, 8);
     verdictRow->addWidget(verdict_);
+    verdictRow->addSpacing(16);
     verdictRow->addWidget(reason_, 1);
+    verdict_->setMinimumHeight(40);
     column->addLayout(verdictRow);
 
     stepsHeading_ = new QLabel(QStringLiteral("解き方"));
@@ -352,8 +374,10 @@ QWidget* PracticeWindow::makeSolveScreen() {
     steps_ = new MathView(1.6, MathView::Alignment::Left);
     steps_->setObjectName(QStringLiteral("steps"));
     steps_->setAccessibleName(QStringLiteral("解き方"));
-    column->addWidget(steps_, 1);
-    column->addStretch(0);
+    stepsCard_ = Card(steps_);
+    column->addWidget(stepsCard_, 3);
+    stepsSpace_ = new QWidget;
+    column->addWidget(stepsSpace_, 3);
     return screen;
 }
 
@@ -407,6 +431,8 @@ void PracticeWindow::showSteps() {
     const ProblemState& problem = round_->current();
     hint_->setEnabled(!problem.stands() && problem.hints + 1 < int(problem.problem.steps.size()));
     stepsHeading_->setVisible(!shown.empty());
+    stepsCard_->setVisible(!shown.empty());
+    stepsSpace_->setVisible(shown.empty());
     QStringList text;
     for (const sheets::MathLine& line : shown) {
         text << PlainText(line);
@@ -509,8 +535,10 @@ QWidget* PracticeWindow::makeResultScreen() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setTabKeyNavigation(false);
     table_->verticalHeader()->setVisible(false);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    // The equations and answers share the width; the verdict takes what its word needs.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    table_->setFont(Scaled(table_->font(), 1.1));
     column->addWidget(table_, 1);
 
     auto* buttons = new QHBoxLayout;

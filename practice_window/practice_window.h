@@ -110,6 +110,8 @@ class PracticeWindow : public QWidget {
     QLabel* reason_ = nullptr;
     QLabel* stepsHeading_ = nullptr;
     MathView* steps_ = nullptr;
+    QWidget* stepsCard_ = nullptr;
+    QWidget* stepsSpace_ = nullptr;  // keeps the layout still while no worked line is shown
     // Result
     QWidget* result_ = nullptr;
     QLabel* score_ = nullptr;
