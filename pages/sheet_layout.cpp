@@ -31,6 +31,9 @@ constexpr qreal kAnswerBlockGap = 8;
 // A radical's bar stands above the face's ascent; worked lines are set this much further apart
 // so that it clears the line above.
 constexpr qreal kRadicalClearance = 3;
+// What a line taller than the face, as one with a fraction, keeps between its ink and the lines
+// above and below it.
+constexpr qreal kLineClearance = 3.5;
 
 QString ProblemLabel(int index) {
     return QString::fromStdString(sheets::ProblemLabel(static_cast<std::size_t>(index)));
@@ -90,6 +93,7 @@ class PageFlow {
         return typesetter_.textWidth(role, text);
     }
     qreal mathWidth(const MathLine& line) const { return typesetter_.mathWidth(line); }
+    MathBox mathBox(const MathLine& line) const { return typesetter_.mathBox(line); }
 
     void advance(qreal height) { y_ += height; }
     bool atTop() const { return y_ == kTopMargin; }
@@ -175,36 +179,51 @@ qreal AnswerLinePitch(const PageFlow& flow) {
     return flow.lineHeight(TextRole::Math) + kRadicalClearance;
 }
 
-// An answer and its worked lines, as one block that never breaks across pages.
+// An answer and its worked lines, as one block that never breaks across pages. Lines are
+// AnswerLinePitch apart, or further where a fraction makes one taller.
 struct AnswerBlock {
     int index = 0;
     const SheetProblem* problem = nullptr;
     std::span<const MathLine> steps;  // none unless the sheet shows them
     qreal width = 0;
     qreal height = 0;
+    std::vector<qreal> baselines;  // of the answer, then each worked line, from the block's top
 };
 
 AnswerBlock MeasureAnswer(const PageFlow& flow, int index, const SheetProblem& problem,
                           bool withSteps, qreal labelWidth) {
-    AnswerBlock block{index, &problem, {}, labelWidth + flow.mathWidth(problem.answer), 0};
+    AnswerBlock block{index, &problem, {}, 0, 0, {}};
     if (withSteps) {
         block.steps = problem.steps;
     }
+    const qreal pitch = AnswerLinePitch(flow);
+    const qreal faceAscent = flow.ascent(TextRole::Math);
+    qreal below = 0;  // how far the line above reaches below its baseline
+    const auto addLine = [&](const MathLine& line, qreal indent) {
+        const MathBox box = flow.mathBox(line);
+        block.width = std::max(block.width, labelWidth + indent + box.width);
+        const qreal baseline =
+            block.baselines.empty()
+                ? std::max(faceAscent, box.ascent)
+                : block.baselines.back() + std::max(pitch, below + kLineClearance + box.ascent);
+        block.baselines.push_back(baseline);
+        below = box.descent;
+    };
+    addLine(problem.answer, 0);
     for (const MathLine& step : block.steps) {
-        block.width = std::max(block.width, labelWidth + kStepIndent + flow.mathWidth(step));
+        addLine(step, kStepIndent);
     }
-    block.height = AnswerLinePitch(flow) * static_cast<qreal>(1 + block.steps.size());
+    block.height = block.baselines.back() + std::max(pitch - faceAscent, below + kLineClearance);
     return block;
 }
 
 void PlaceAnswer(PageFlow& flow, const AnswerBlock& block, qreal x, qreal top, qreal labelWidth) {
-    const qreal line = AnswerLinePitch(flow);
-    qreal baseline = top + flow.ascent(TextRole::Math);
+    const qreal baseline = top + block.baselines.front();
     flow.add(TextItem(TextRole::Body, {x, baseline}, ProblemLabel(block.index)));
     flow.add(MathItem({x + labelWidth, baseline}, block.problem->answer));
-    for (const MathLine& step : block.steps) {
-        baseline += line;
-        flow.add(MathItem({x + labelWidth + kStepIndent, baseline}, step));
+    for (std::size_t i = 0; i < block.steps.size(); ++i) {
+        flow.add(
+            MathItem({x + labelWidth + kStepIndent, top + block.baselines[i + 1]}, block.steps[i]));
     }
 }
 

@@ -25,11 +25,31 @@ SheetProblem DrawScaledSurdRoots(UnitSource& source) {
     return SurdProblem(4, equation, m);
 }
 
+SheetProblem DrawSquareRoots(UnitSource& source) {
+    return SquareRootProblem(5, DrawSquareRootEquation(source));
+}
+
+SheetProblem DrawByFormula(UnitSource& source) {
+    return FormulaProblem(6, DrawFormulaEquation(source));
+}
+
+SheetProblem DrawFractionRoots(UnitSource& source) {
+    return FormulaProblem(7, DrawFractionRootEquation(source));
+}
+
+SheetProblem DrawToArrange(UnitSource& source) {
+    return ArrangedProblem(8, DrawArrangedEquation(source));
+}
+
 constexpr std::array kKinds = {
     Kind{1, "x² + bx + c = 0 （整数解）", DrawWholeRoots},
     Kind{2, "x² + bx + c = 0 （解の公式）", DrawSurdRoots},
     Kind{3, "ax² + bx + c = 0 （整数解）", DrawScaledWholeRoots},
     Kind{4, "ax² + bx + c = 0 （解の公式）", DrawScaledSurdRoots},
+    Kind{5, "平方根の考え", DrawSquareRoots},
+    Kind{6, "解の公式", DrawByFormula},
+    Kind{7, "解が分数", DrawFractionRoots},
+    Kind{8, "いろいろな２次方程式", DrawToArrange},
 };
 
 // A kind's number is its place in the table, so that the numbers a user types stay 1, 2, … .
@@ -49,8 +69,8 @@ std::span<const Kind> Kinds() {
 }
 
 const Kind* FindKind(int number) {
-    const auto found =
-        std::ranges::find(kKinds, number, [](const Kind& kind) { return kind.number; });
+    const auto found = std::find_if(kKinds.begin(), kKinds.end(),
+                                    [number](const Kind& kind) { return kind.number == number; });
     return found == kKinds.end() ? nullptr : &*found;
 }
 

@@ -8,9 +8,10 @@ namespace {
 
 // How the sheet's text pieces are written in LaTeX's mathematics; LaTeX spaces binary signs and
 // "=" itself, so the spaces of the text form go.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kMathSpellings = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kMathSpellings = {{
     {"−", "-"},
     {"±", "\\pm "},
+    {"×", "\\times "},
     {", ", ",\\ "},
     {" ", ""},
 }};

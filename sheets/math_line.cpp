@@ -142,4 +142,71 @@ MathLine SurdRootsAnswer(int p, int q, int s) {
     return std::move(LineBuilder().Variable().Text(kEqualsSign).Append(SurdRoots(p, q, s))).Line();
 }
 
+MathLine Rational(int n, int d) {
+    LineBuilder line;
+    if (d == 1) {
+        line.Number(n);
+    } else {
+        if (n < 0) {
+            line.Text(kMinus);
+        }
+        line.Fraction(std::move(LineBuilder().Number(std::abs(n))).Line(),
+                      std::move(LineBuilder().Number(d)).Line());
+    }
+    return std::move(line).Line();
+}
+
+MathLine SurdTerm(int q, int s) {
+    LineBuilder term;
+    if (q != 1 || s == 1) {
+        term.Number(q);
+    }
+    if (s != 1) {
+        term.Radical(std::move(LineBuilder().Number(s)).Line());
+    }
+    return std::move(term).Line();
+}
+
+MathLine PlusMinusOver(int p, const MathLine& term, int r) {
+    LineBuilder numerator;
+    if (p != 0) {
+        numerator.Number(p).Text(" ").Text(kPlusMinus).Text(" ").Append(term);
+    } else if (r == 1) {
+        numerator.Text(kPlusMinus).Append(term);
+    } else {
+        // ±√6/3: the sign stays outside, as a textbook writes it.
+        return std::move(LineBuilder()
+                             .Text(kPlusMinus)
+                             .Fraction(term, std::move(LineBuilder().Number(r)).Line()))
+            .Line();
+    }
+    if (r == 1) {
+        return std::move(numerator).Line();
+    }
+    return std::move(LineBuilder().Fraction(std::move(numerator).Line(),
+                                            std::move(LineBuilder().Number(r)).Line()))
+        .Line();
+}
+
+MathLine RootsAnswer(const std::vector<ExactRoot>& roots) {
+    LineBuilder line;
+    line.Variable().Text(kEqualsSign);
+    const ExactRoot& first = roots.front();
+    const auto at = [](std::int64_t value) { return static_cast<int>(value); };
+    if (roots.size() == 1) {
+        line.Append(Rational(at(first.p), at(first.r)));
+    } else if (first.q != 0) {
+        const ExactRoot& upper = roots.back();
+        line.Append(PlusMinusOver(at(upper.p), SurdTerm(at(upper.q), at(upper.s)), at(upper.r)));
+    } else if (first.p == -roots.back().p && first.r == roots.back().r) {
+        const ExactRoot& upper = roots.back();
+        line.Append(PlusMinusOver(0, Rational(at(upper.p), 1), at(upper.r)));
+    } else {
+        line.Append(Rational(at(first.p), at(first.r)))
+            .Text(", ")
+            .Append(Rational(at(roots.back().p), at(roots.back().r)));
+    }
+    return std::move(line).Line();
+}
+
 }  // namespace kalvenor::sheets

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "exact_root.h"
 #include "sheet.h"
 
 namespace kalvenor::sheets {
@@ -48,5 +49,17 @@ MathLine IntegerRootsAnswer(int r1, int r2);
 MathLine SurdRoots(int p, int q, int s);
 // "x = " and SurdRoots.
 MathLine SurdRootsAnswer(int p, int q, int s);
+
+// n/d as written, not reduced, for d ≥ 1: "3" when d is 1, "−3/2", "2/4".
+MathLine Rational(int n, int d);
+// q√s, or √s when q is 1, or q alone when s is 1: what follows a ±.
+MathLine SurdTerm(int q, int s);
+// "p ± term" over r, p left out when 0 and r when 1: "(−5 ± √17)/4", "±√6/3", "±3/2", "3 ± √5",
+// "(5 ± 1)/6".
+MathLine PlusMinusOver(int p, const MathLine& term, int r);
+// "x = " and the roots as the chapter's kinds finish them: a rational pair split ("x = −3/2, 4"),
+// two opposite roots with ± ("x = ±7", "x = ±3/2"), a double root once ("x = −1/2"), a surd pair
+// over its one denominator ("x = (−5 ± √17)/4", "x = 3 ± √5", "x = ±√6/3").
+MathLine RootsAnswer(const std::vector<ExactRoot>& roots);
 
 }  // namespace kalvenor::sheets

@@ -21,8 +21,9 @@ namespace {
 
 // The command line checks what a user typed; this guards the model against a caller that did not.
 void RequireValid(const SheetOptions& options) {
-    const bool kindsValid = !options.kinds.empty() &&
-                            std::ranges::all_of(options.kinds, [](int k) { return FindKind(k); });
+    const bool kindsValid =
+        !options.kinds.empty() && std::all_of(options.kinds.begin(), options.kinds.end(),
+                                              [](int k) { return FindKind(k) != nullptr; });
     if (!kindsValid || !kCountLimits.Holds(options.count) || !kNumberLimits.Holds(options.number)) {
         throw std::invalid_argument("sheet options out of range");
     }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "exact_root.h"
+
 namespace kalvenor::sheets {
 
 // One piece of a line of mathematics.
@@ -60,10 +62,11 @@ struct SheetOptions {
 };
 
 struct SheetProblem {
-    int kind = 1;                 // its number in kinds.h
-    MathLine question;            // x² + 2x − 15 = 0
-    MathLine answer;              // x = −5, 3
-    std::vector<MathLine> steps;  // the worked lines, ending at the answer
+    int kind = 1;                  // its number in kinds.h
+    MathLine question;             // x² + 2x − 15 = 0
+    MathLine answer;               // x = −5, 3
+    std::vector<MathLine> steps;   // the worked lines, ending at the answer
+    std::vector<ExactRoot> roots;  // the answer's roots, ascending, a double root once
 
     friend bool operator==(const SheetProblem&, const SheetProblem&) = default;
 };

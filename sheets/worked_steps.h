@@ -16,9 +16,28 @@
 // A scaled equation (modes 3 and 4) is first divided by its multiplier:
 //   両辺を −4 で割ると
 //   x² − 5x + 6 = 0
+//
+// The chapter's kinds. A square root taken (kind 5), the x²-coefficient divided over first:
+//   x = ±√20 = ±2√5          x² = 2/3, x = ±√(2/3) = ±√6/3          x² = 9/4, x = ±3/2
+//   x − 3 = ±√20 = ±2√5, x = 3 ± 2√5          x + 2 = ±3, x = −2 ± 3, x = −5, 1
+// The formula (kinds 6 and 7) with the numbers put in, × between them and negatives in brackets,
+// b′ = b/2 when b is even; then one step a line, each starting "= ": the root worked out, a square
+// taken out of it, the fraction reduced; a root that comes out whole splits the pair:
+//   x = (−5 ± √(5² − 4 × 2 × 1))/(2 × 2)          x = (−2 ± √(2² − 4 × (−1)))/4
+//   = (−5 ± √17)/4                                = (−2 ± √8)/4
+//                                                 = (−2 ± 2√2)/4
+//                                                 = (−1 ± √2)/2
+//   x = (5 ± √((−5)² − 4 × 3 × 2))/(2 × 3)       x = (−2 ± √(2² − 4 × 1))/4
+//   = (5 ± 1)/6                                   = −2/4
+//   x = 2/3, 1                                    = −1/2
+// Kind 8 is first arranged (移項して整理すると / 展開して整理すると and the equation), made to
+// start with a positive x² (両辺に −1 をかけると) and divided by a common factor (両辺を 2
+// で割ると); the steps of the form it has come to follow: factorised, kind 2's formula, a square
+// root, or the formula of kinds 6 and 7.
 
 #include <vector>
 
+#include "chapter_kinds.h"
 #include "factor_drill.h"
 #include "sheet.h"
 #include "surd_drill.h"
@@ -27,5 +46,8 @@ namespace kalvenor::sheets {
 
 std::vector<MathLine> FactorSteps(const FactorRoots& roots);
 std::vector<MathLine> SurdSteps(const SurdEquation& equation, int m);
+std::vector<MathLine> SquareRootKindSteps(const SquareRootEquation& equation);
+std::vector<MathLine> FormulaKindSteps(const GeneralEquation& equation);
+std::vector<MathLine> ArrangedKindSteps(const ArrangedEquation& equation);
 
 }  // namespace kalvenor::sheets

@@ -1,14 +1,15 @@
 // The yardstick for the drill's start-up: the same window, controls and texts built from plain Qt
 // widgets as Qt sets them up by default, with no artwork, no icon, no drill behind the buttons and
 // no choice of face: the labels are in Qt's default font at the drill's size, and fontconfig finds
-// the Japanese glyphs by its fallback search. Whatever the drill costs beyond this window is the
-// drill's own.
+// the Japanese glyphs by its fallback search. The caption is the one the build gives the drill.
+// Whatever the drill costs beyond this window is the drill's own.
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 
+#include "app_identity.h"
 #include "layout.h"
 
 namespace {
@@ -49,7 +50,7 @@ int main(int argc, char* argv[]) {
 
     QWidget window(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    window.setWindowTitle(QStringLiteral("☆Kalvenor☆　　　２次方程式のドリル"));
+    window.setWindowTitle(QString::fromUtf8(identity::kCaption));
     QPalette palette = window.style()->standardPalette();
     palette.setColor(QPalette::Window, layout::kWindowGreen);
     window.setPalette(palette);

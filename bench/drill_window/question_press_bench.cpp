@@ -7,22 +7,10 @@
 #include <QtTest>
 
 #include "form1.h"
+#include "paint_counter.h"
 #include "random_source.h"
 
 namespace kalvenor {
-
-// Counts the paints that reach a widget, to show that each press really redraws the labels and
-// does not merely mark them for later.
-class PaintCounter : public QObject {
-  public:
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
 
 class QuestionPressBench : public QObject {
     Q_OBJECT
@@ -35,7 +23,7 @@ class QuestionPressBench : public QObject {
     // A fixed seed, so that every run asks the same questions.
     Form1 form_{[] { return std::make_unique<RandomSource>(1); }};
     QPushButton* questionButton_ = nullptr;
-    PaintCounter labelPaints_;
+    bench::PaintCounter labelPaints_;
 };
 
 void QuestionPressBench::initTestCase() {

@@ -1,72 +1,87 @@
-// How long the worksheet window takes from a changed choice to a redrawn preview, for a sheet
-// of 20 problems with its answer page: the sheet made again, laid out, painted into the
-// preview's pages and what changed in the window repainted. Each of the 100 changes draws a new
-// sheet number, so every change is a new sheet. Prints the median and the worst against one frame
-// at 60 Hz.
-//
-// Usage: sheet-preview-redraw-bench [CHANGES]
+// How long the worksheet window takes from a changed choice to a redrawn preview, for a sheet of
+// 20 problems with its answer page: the sheet made again, laid out, painted into the preview's
+// pages and what changed in the window repainted. Each change steps the sheet number, so every
+// change is a new sheet. Run with -median N for the time of one change, or with -callgrind for a
+// count of instructions that does not depend on the machine's load; the script sets both against
+// one frame at 60 Hz.
 
-#include <QApplication>
-#include <QElapsedTimer>
+#include <QCheckBox>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QtTest>
 
-#include <algorithm>
-#include <cstdio>
-#include <ctime>
 #include <optional>
-#include <utility>
-#include <vector>
 
+#include "paint_counter.h"
 #include "random_source.h"
 #include "sheet_window.h"
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    const int changes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
-    QTemporaryDir folder;
-    QSettings settings(folder.filePath(QStringLiteral("sheet.conf")), QSettings::IniFormat);
-    kalvenor::RandomSource numbers(2026);
-    kalvenor::SheetWindow window(
-        numbers, settings, [](const auto&, const QString&) { return std::optional<QString>(); });
-    window.show();
-    QApplication::processEvents();
-    const auto& options = window.sheet().options;
-    if (options.count != 20 || !options.answers || options.steps) {
-        std::fprintf(stderr, "expected a fresh sheet of 20 problems with answers\n");
-        return 1;
+namespace kalvenor {
+
+class PreviewRedrawBench : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void changeAndRedraw();
+
+  private:
+    template <typename Widget>
+    Widget* Find(const char* name) {
+        return window_->findChild<Widget*>(QLatin1String(name));
     }
 
-    auto* number = window.findChild<QSpinBox*>(QStringLiteral("number"));
-    std::vector<double> milliseconds;
-    std::vector<double> cpuMilliseconds;
-    for (int change = 0; change < changes; ++change) {
-        QElapsedTimer timer;
-        const std::clock_t cpuStart = std::clock();
-        timer.start();
-        number->setValue(number->value() % 999999 + 1);
-        // The preview and the number box asked to be repainted; the window paints them and
-        // hands the pixels to the display here, as it would when the teacher's click returns.
-        QApplication::processEvents();
-        milliseconds.push_back(double(timer.nsecsElapsed()) / 1e6);
-        cpuMilliseconds.push_back(double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC);
-    }
-    const double frame = 1000.0 / 60.0;
-    std::printf(
-        "preview redraw, %d changes of a 20-problem sheet with answers (%s); one frame "
-        "at 60 Hz is %.2f ms:\n",
-        changes, qPrintable(QGuiApplication::platformName()), frame);
-    // Wall time is what the teacher waits; the program's CPU time shows how much of it was the
-    // program's own work on a machine busy with other things.
-    for (auto [name, times] : {std::pair{"wall", &milliseconds}, {"CPU", &cpuMilliseconds}}) {
-        std::sort(times->begin(), times->end());
-        const double median = (*times)[times->size() / 2];
-        const double worst = times->back();
-        std::printf("  %-4s median %.2f ms, worst %.2f ms: %s\n", name, median, worst,
-                    worst < frame    ? "met"
-                    : median < frame ? "median met, worst missed"
-                                     : "missed");
-    }
-    return 0;
+    QTemporaryDir folder_;
+    QSettings settings_{folder_.filePath(QStringLiteral("sheet.conf")), QSettings::IniFormat};
+    RandomSource numbers_{2026};
+    std::optional<SheetWindow> window_;
+    QSpinBox* number_ = nullptr;
+    bench::PaintCounter pagePaints_;
+};
+
+void PreviewRedrawBench::initTestCase() {
+    window_.emplace(numbers_, settings_,
+                    [](const auto&, const QString&) { return std::optional<QString>(); });
+    // An everyday sheet, whatever the window would start with: the figure is for this one.
+    auto* count = Find<QSpinBox>("count");
+    auto* answers = Find<QCheckBox>("answers");
+    auto* steps = Find<QCheckBox>("steps");
+    number_ = Find<QSpinBox>("number");
+    QVERIFY(count && answers && steps && number_);
+    count->setValue(20);
+    answers->setChecked(true);
+    steps->setChecked(false);
+    number_->setValue(1000);
+    const auto& options = window_->sheet().options;
+    QCOMPARE(options.count, 20);
+    QVERIFY(options.answers && !options.steps);
+
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&*window_));
+    // The pages are painted on the widget the preview scrolls.
+    auto* preview = Find<QScrollArea>("preview");
+    QVERIFY(preview != nullptr);
+    preview->widget()->installEventFilter(&pagePaints_);
+    QApplication::processEvents();
 }
+
+void PreviewRedrawBench::changeAndRedraw() {
+    int changes = 0;
+    const int paintsBefore = pagePaints_.paints;
+    QBENCHMARK {
+        number_->setValue(number_->value() + 1);
+        // The preview and the number box asked to be repainted; the window paints them and hands
+        // the pixels to the display here, as it would when the teacher's click returns.
+        QApplication::processEvents();
+        ++changes;
+    }
+    QVERIFY2(pagePaints_.paints - paintsBefore >= changes,
+             "the changes did not repaint the preview's page");
+}
+
+}  // namespace kalvenor
+
+QTEST_MAIN(kalvenor::PreviewRedrawBench)
+#include "preview_redraw_bench.moc"

@@ -4,11 +4,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <vector>
 
+#include "fraction_sheet.h"
 #include "pdf_reader.h"
 #include "sheet_layout.h"
 #include "sheet_options.h"
 #include "text_writer.h"
+
+Q_DECLARE_METATYPE(kalvenor::sheets::Paper)
 
 using namespace kalvenor;
 using namespace kalvenor::testing;
@@ -24,33 +28,35 @@ QString WritePdf(const QTemporaryDir& folder, const sheets::Sheet& sheet) {
     return path;
 }
 
-// The page sets a radical's bar over its radicand where plain text needs brackets: "√(3² + 11)"
-// on paper reads "√3² + 11".
-QString WithoutRadicalBrackets(QString line) {
-    const QString open = QStringLiteral("√(");
-    for (qsizetype at = line.indexOf(open); at >= 0; at = line.indexOf(open, at)) {
-        int depth = 0;
-        for (qsizetype i = at + 1; i < line.size(); ++i) {
-            depth += line[i] == QLatin1Char('(') ? 1 : line[i] == QLatin1Char(')') ? -1 : 0;
-            if (depth == 0) {
-                line.remove(i, 1);
-                break;
-            }
-        }
-        line.remove(at + 1, 1);
-        ++at;
+// A line as a reader extracts it from the page: as the plain-text writer has it, except that a
+// radical's bar stands where plain text needs brackets, "√(3² + 11)" on paper reading "√3² + 11".
+// A fraction reads whole as the plain text writes it, brackets and all: "(−5 ± √(5² − 4 × 2 ×
+// 1))/(2 × 2)".
+QString PageText(const sheets::MathLine& line) {
+    QString text;
+    for (const sheets::MathPiece& piece : line) {
+        text += piece.kind == sheets::MathPiece::Kind::Radical
+                    ? QStringLiteral("√") + PageText(piece.radicand)
+                    : QString::fromStdString(sheets::MathLineText({piece}));
     }
-    return line;
+    return text;
 }
 
-// The sheet's numbered problems, answers and worked lines, from the plain-text writer.
+// The sheet's numbered problems, answers and worked lines.
 QStringList SheetLines(const sheets::Sheet& sheet) {
-    QStringList lines = QString::fromStdString(sheets::SheetText(sheet)).split(QLatin1Char('\n'));
-    lines = lines.mid(2);  // the title and the instruction
-    lines.removeAll(QString::fromUtf8(sheets::kAnswerHeading));
-    lines.removeAll(QString());
-    for (QString& line : lines) {
-        line = WithoutRadicalBrackets(line.trimmed());
+    QStringList lines;
+    const auto label = [](std::size_t i) {
+        return QString::fromStdString(sheets::ProblemLabel(i)) + QLatin1Char(' ');
+    };
+    for (std::size_t i = 0; i < sheet.problems.size(); ++i) {
+        lines += label(i) + PageText(sheet.problems[i].question);
+    }
+    for (std::size_t i = 0; sheet.options.answers && i < sheet.problems.size(); ++i) {
+        lines += label(i) + PageText(sheet.problems[i].answer);
+        for (const sheets::MathLine& step :
+             sheet.options.steps ? sheet.problems[i].steps : std::vector<sheets::MathLine>{}) {
+            lines += PageText(step);
+        }
     }
     return lines;
 }
@@ -77,6 +83,8 @@ class PdfOutputTest : public QObject {
   private slots:
     void textComesBack_data();
     void textComesBack();
+    void fractionsComeBack_data();
+    void fractionsComeBack();
     void facesEmbeddedAsSubsets();
     void paperAndPages_data();
     void paperAndPages();
@@ -96,9 +104,8 @@ void PdfOutputTest::textComesBack_data() {
 
 // A reader that extracts the PDF's text gets every problem, answer and worked line back, each
 // with its number, and the sheet's furniture.
-void PdfOutputTest::textComesBack() {
-    QFETCH(sheets::SheetOptions, options);
-    const sheets::Sheet sheet = sheets::MakeSheet(options);
+void CheckTextComesBack(const sheets::Sheet& sheet) {
+    const sheets::SheetOptions& options = sheet.options;
     const QTemporaryDir folder;
     const QString pdf = WritePdf(folder, sheet);
     QVERIFY(!pdf.isEmpty());
@@ -132,6 +139,39 @@ void PdfOutputTest::textComesBack() {
     std::sort(cells.begin(), cells.end());
     std::sort(expected.begin(), expected.end());
     QCOMPARE(cells, expected);
+}
+
+void PdfOutputTest::textComesBack() {
+    QFETCH(sheets::SheetOptions, options);
+    CheckTextComesBack(sheets::MakeSheet(options));
+}
+
+void PdfOutputTest::fractionsComeBack_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<sheets::Paper>("paper");
+    QTest::newRow("4 on A4") << 4 << sheets::Paper::A4;
+    QTest::newRow("30 on B5") << 30 << sheets::Paper::B5;
+}
+
+// Stacked on the page, a fraction still reads back on its line as "(−5 ± √17)/4", "±√6/3",
+// "−3/2, 1", never as a numerator and a denominator on lines of their own.
+void PdfOutputTest::fractionsComeBack() {
+    QFETCH(int, count);
+    QFETCH(sheets::Paper, paper);
+    const sheets::Sheet sheet = FractionSheet(count, paper);
+    CheckTextComesBack(sheet);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    // The lines above, spelled out, so that the check does not rest on PageText alone.
+    const QTemporaryDir folder;
+    const QStringList cells = PdfCells(WritePdf(folder, sheet));
+    for (const char* line :
+         {"(1) x = (−5 ± √17)/4", "x = (−5 ± √(5² − 4 × 2 × 1))/(2 × 2) = (−5 ± √17)/4",
+          "(2) x = ±√6/3", "x² = 2/3", "x = ±√2/√3", "(3) x = −3/2, 1", "(4) x = −2 ± √3",
+          "x = −2 ± √2² − 1"}) {
+        QVERIFY2(cells.contains(QString::fromUtf8(line)), line);
+    }
 }
 
 // Every face is in the file, so the sheet prints the same anywhere; only the glyphs used are,

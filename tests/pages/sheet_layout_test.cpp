@@ -3,8 +3,11 @@
 #include <QFontMetricsF>
 #include <QTest>
 
+#include "fraction_sheet.h"
 #include "sheet_options.h"
 #include "typesetter.h"
+
+Q_DECLARE_METATYPE(kalvenor::sheets::Sheet)
 
 using namespace kalvenor;
 using namespace kalvenor::testing;
@@ -15,15 +18,17 @@ namespace {
 // Writing is kept this far (5 mm) from the paper's edges, which printers cannot reach.
 constexpr qreal kPrintableMargin = 14;
 
-// The ink of a line of text or mathematics: its advance, from ascent to descent.
+// The ink of a line of text or mathematics: its advance, from ascent to descent, the reach of
+// radical bars and stacked fractions included (typesetter_test holds the painted ink to it).
 QRectF InkBox(const Typesetter& typesetter, const PageItem& item) {
-    const TextRole role = item.kind == PageItem::Kind::Math ? TextRole::Math : item.role;
-    const QFontMetricsF& metrics = typesetter.metrics(role);
-    const qreal width = item.kind == PageItem::Kind::Math
-                            ? typesetter.mathWidth(item.math)
-                            : typesetter.textWidth(item.role, item.text);
-    return {item.baseline.x(), item.baseline.y() - metrics.ascent(), width,
-            metrics.ascent() + metrics.descent()};
+    if (item.kind == PageItem::Kind::Math) {
+        const MathBox box = typesetter.mathBox(item.math);
+        return {item.baseline.x(), item.baseline.y() - box.ascent, box.width,
+                box.ascent + box.descent};
+    }
+    const QFontMetricsF& metrics = typesetter.metrics(item.role);
+    return {item.baseline.x(), item.baseline.y() - metrics.ascent(),
+            typesetter.textWidth(item.role, item.text), metrics.ascent() + metrics.descent()};
 }
 
 bool IsWriting(const PageItem& item) {
@@ -49,24 +54,39 @@ class SheetLayoutTest : public QObject {
 };
 
 void SheetLayoutTest::pagesHoldEverythingApart_data() {
-    QTest::addColumn<sheets::SheetOptions>("options");
+    QTest::addColumn<sheets::Sheet>("sheet");
     using sheets::Paper;
-    QTest::newRow("20 of kind 1, A4") << SheetOptionsFor({1}, 20, Paper::A4, true, false);
-    QTest::newRow("1 of kind 4, B5, steps") << SheetOptionsFor({4}, 1, Paper::B5, true, true);
+    const auto made = [](const sheets::SheetOptions& options) {
+        return sheets::MakeSheet(options);
+    };
+    QTest::newRow("20 of kind 1, A4") << made(SheetOptionsFor({1}, 20, Paper::A4, true, false));
+    QTest::newRow("1 of kind 4, B5, steps") << made(SheetOptionsFor({4}, 1, Paper::B5, true, true));
     QTest::newRow("100 of all kinds, A4, steps")
-        << SheetOptionsFor({1, 2, 3, 4}, 100, Paper::A4, true, true);
+        << made(SheetOptionsFor({1, 2, 3, 4}, 100, Paper::A4, true, true));
     QTest::newRow("100 of all kinds, B5, steps")
-        << SheetOptionsFor({4, 3, 2, 1}, 100, Paper::B5, true, true);
+        << made(SheetOptionsFor({4, 3, 2, 1}, 100, Paper::B5, true, true));
     QTest::newRow("100 of kind 3, B5, no answers")
-        << SheetOptionsFor({3}, 100, Paper::B5, false, false);
-    QTest::newRow("37 of kinds 2 and 4, A4") << SheetOptionsFor({2, 4}, 37, Paper::A4, true, false);
+        << made(SheetOptionsFor({3}, 100, Paper::B5, false, false));
+    QTest::newRow("37 of kinds 2 and 4, A4")
+        << made(SheetOptionsFor({2, 4}, 37, Paper::A4, true, false));
+    // Lines with fractions, worked lines of them one under another, in both columns.
+    QTest::newRow("fractions, 9 on A4") << FractionSheet(9);
+    QTest::newRow("fractions, 100 on B5") << FractionSheet(100, Paper::B5);
+    sheets::Sheet answersOnly = FractionSheet(40);
+    answersOnly.options.steps = false;
+    QTest::newRow("fractions, answers only") << answersOnly;
+    sheets::Sheet fractionQuestions = FractionSheet(20);
+    for (sheets::SheetProblem& problem : fractionQuestions.problems) {
+        problem.question = problem.steps.front();
+    }
+    QTest::newRow("fractions in the problems") << fractionQuestions;
 }
 
 // No line of writing runs off the printable page or over another, and every problem's number
 // appears once among the problems and once among the answers, in order.
 void SheetLayoutTest::pagesHoldEverythingApart() {
-    QFETCH(sheets::SheetOptions, options);
-    const sheets::Sheet sheet = sheets::MakeSheet(options);
+    QFETCH(sheets::Sheet, sheet);
+    const sheets::SheetOptions& options = sheet.options;
     const SheetLayout layout = LayOutSheet(sheet);
     const QRectF printable =
         QRectF(QPointF(), layout.pageSize.size(QPageSize::Point))

@@ -119,6 +119,10 @@ void SheetWindowTest::controlsCarryTheirJapaneseTexts_data() {
     QTest::newRow("kind 2") << "kind2" << Utf8("2: x² + bx + c = 0 （解の公式）");
     QTest::newRow("kind 3") << "kind3" << Utf8("3: ax² + bx + c = 0 （整数解）");
     QTest::newRow("kind 4") << "kind4" << Utf8("4: ax² + bx + c = 0 （解の公式）");
+    QTest::newRow("kind 5") << "kind5" << Utf8("5: 平方根の考え");
+    QTest::newRow("kind 6") << "kind6" << Utf8("6: 解の公式");
+    QTest::newRow("kind 7") << "kind7" << Utf8("7: 解が分数");
+    QTest::newRow("kind 8") << "kind8" << Utf8("8: いろいろな２次方程式");
     QTest::newRow("answers") << "answers" << Utf8("解答ページをつける(A)");
     QTest::newRow("steps") << "steps" << Utf8("解き方も載せる(S)");
     QTest::newRow("new number") << "newNumber" << Utf8("新しい番号(R)");
@@ -140,7 +144,7 @@ void SheetWindowTest::controlsCarryTheirJapaneseTexts() {
 void SheetWindowTest::firstStartOffersTheDefaultSheet() {
     SheetWindowFixture f(4242);
     QVERIFY(f.kind(1)->isChecked());
-    for (int mode : {2, 3, 4}) {
+    for (int mode : {2, 3, 4, 5, 6, 7, 8}) {
         QVERIFY(!f.kind(mode)->isChecked());
     }
     QCOMPARE(f.count()->value(), 20);
@@ -237,6 +241,13 @@ void SheetWindowTest::eachChoiceRemakesTheSheetAndItsPreview_data() {
         Toggle(f.kind(2));
         Toggle(f.kind(1));
     }) << with([](auto& o) { o.kinds = {2}; });
+    QTest::newRow("kinds 8 and 6 in the table's order") << std::function<void(F&)>([](F& f) {
+        Toggle(f.kind(8));
+        Toggle(f.kind(6));
+        Toggle(f.kind(1));
+    }) << with([](auto& o) {
+        o.kinds = {6, 8};
+    });
     QTest::newRow("count 7") << std::function<void(F&)>([](F& f) { f.count()->setValue(7); })
                              << with([](auto& o) { o.count = 7; });
     QTest::newRow("B5") << std::function<void(F&)>([](F& f) { f.paper()->setCurrentIndex(1); })
@@ -431,12 +442,13 @@ void SheetWindowTest::tabVisitsEveryControlInReadingOrder() {
     f.kind(1)->setFocus();
 
     const QStringList expected = {
-        QStringLiteral("kind1"),   QStringLiteral("kind2"),     QStringLiteral("kind3"),
-        QStringLiteral("kind4"),   QStringLiteral("count"),     QStringLiteral("paper"),
-        QStringLiteral("title"),   QStringLiteral("answers"),   QStringLiteral("steps"),
-        QStringLiteral("number"),  QStringLiteral("newNumber"), QStringLiteral("print"),
-        QStringLiteral("savePdf"), QStringLiteral("copyText"),  QStringLiteral("preview"),
-        QStringLiteral("kind1"),
+        QStringLiteral("kind1"),   QStringLiteral("kind2"),   QStringLiteral("kind3"),
+        QStringLiteral("kind4"),   QStringLiteral("kind5"),   QStringLiteral("kind6"),
+        QStringLiteral("kind7"),   QStringLiteral("kind8"),   QStringLiteral("count"),
+        QStringLiteral("paper"),   QStringLiteral("title"),   QStringLiteral("answers"),
+        QStringLiteral("steps"),   QStringLiteral("number"),  QStringLiteral("newNumber"),
+        QStringLiteral("print"),   QStringLiteral("savePdf"), QStringLiteral("copyText"),
+        QStringLiteral("preview"), QStringLiteral("kind1"),
     };
     QStringList visited;
     for (int step = 0; step < expected.size(); ++step) {

@@ -6,6 +6,7 @@
 
 #include "drill_enumeration.h"
 #include "drill_text_reader.h"
+#include "exact_reader.h"
 #include "kinds.h"
 #include "scripted_units.h"
 #include "sheet_text_reader.h"
@@ -87,6 +88,13 @@ TEST_P(EveryDrawTest, ProblemStepsAndAnswerAreRightAndMatchTheWindow) {
         EXPECT_TRUE(SolvesEquation(question, answer));
         EXPECT_TRUE(AreRightSteps(question, answer, StepTexts(problem)));
         EXPECT_EQ(problem.kind, static_cast<int>(mode));
+        // The exact roots a checker gets with the problem are the equation's, each once.
+        const auto polynomial = ReadPrintedEquation(question);
+        ASSERT_TRUE(polynomial) << question;
+        for (const ExactRoot& root : problem.roots) {
+            EXPECT_TRUE(IsRoot(*polynomial, FromRoot(root))) << question;
+        }
+        EXPECT_EQ(problem.roots.size(), RootsOf(*polynomial)->size()) << question;
     }
     EXPECT_GT(accepted, 0);
 }

@@ -56,7 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{
             "999999-kinds-4-2-steps-title.txt", 999999, {4, 2}, 5, true, true, "夏休みの宿題"},
         GoldenCase{"123456-kind-3-no-answers.txt", 123456, {3}, 6, false, false, ""},
-        GoldenCase{"000047-kinds-1-3-2-steps.txt", 47, {1, 3, 2}, 12, true, true, ""}),
+        GoldenCase{"000047-kinds-1-3-2-steps.txt", 47, {1, 3, 2}, 12, true, true, ""},
+        GoldenCase{"001515-kinds-5-8-steps.txt", 1515, {5, 6, 7, 8}, 12, true, true, ""},
+        GoldenCase{"002024-eight-kinds-mixed-steps.txt",
+                   2024,
+                   {1, 5, 2, 6, 3, 7, 4, 8},
+                   16,
+                   true,
+                   true,
+                   ""}),
     [](const testing::TestParamInfo<GoldenCase>& info) {
         return "number" + std::to_string(info.param.number);
     });

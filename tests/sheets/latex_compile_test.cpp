@@ -9,7 +9,6 @@
 
 #include "latex_writer.h"
 #include "sheet.h"
-#include "text_writer.h"
 
 namespace kalvenor::sheets {
 namespace {
@@ -33,6 +32,33 @@ std::string Squeezed(std::string text) {
         const std::string to = from == "²" ? "2" : "";
         for (std::size_t at; (at = text.find(from)) != std::string::npos;) {
             text.replace(at, from.size(), to);
+        }
+    }
+    return text;
+}
+
+// A line as pdftotext gives it back from the PDF: a stacked fraction comes out as its numerator and
+// then its denominator, with no bar and no brackets; a radical as √ and what is under it.
+std::string StackedText(const MathLine& line) {
+    std::string text;
+    for (const MathPiece& piece : line) {
+        switch (piece.kind) {
+            case MathPiece::Kind::Text:
+            case MathPiece::Kind::Prose:
+                text += piece.text;
+                break;
+            case MathPiece::Kind::Variable:
+                text += "x";
+                break;
+            case MathPiece::Kind::Superscript:
+                text += piece.text;
+                break;
+            case MathPiece::Kind::Radical:
+                text += "√" + StackedText(piece.radicand);
+                break;
+            case MathPiece::Kind::Fraction:
+                text += StackedText(piece.numerator) + StackedText(piece.denominator);
+                break;
         }
     }
     return text;
@@ -106,12 +132,12 @@ void ExpectSheetComesBack(const Sheet& sheet, const std::vector<std::string>& pa
                                          kInstruction};
     for (std::size_t i = 0; i < sheet.problems.size(); ++i) {
         expected.push_back("(" + std::to_string(i + 1) + ")" +
-                           MathLineText(sheet.problems[i].question));
+                           StackedText(sheet.problems[i].question));
     }
     expected.push_back(kAnswerHeading);
     for (std::size_t i = 0; i < sheet.problems.size(); ++i) {
         expected.push_back("(" + std::to_string(i + 1) + ")" +
-                           MathLineText(sheet.problems[i].answer));
+                           StackedText(sheet.problems[i].answer));
     }
     EXPECT_TRUE(InOrder(all, expected));
 }
@@ -130,6 +156,17 @@ TEST_F(LatexCompileTest, SmallA4SheetWithATitleToEscape) {
     SheetOptions options = Options({1, 3, 2}, 12, 47, Paper::A4);
     options.title = "2年1組 50% & #1";
     const Sheet sheet = MakeSheet(options);
+    ExpectSheetComesBack(sheet, CompiledPages(sheet));
+}
+
+// Fractions stacked with \frac, radicals inside them, the longest worked lines of the formula.
+TEST_F(LatexCompileTest, FullB5SheetOfTheChaptersKinds) {
+    const Sheet sheet = MakeSheet(Options({5, 6, 7, 8}, 100, 1515, Paper::B5));
+    ExpectSheetComesBack(sheet, CompiledPages(sheet));
+}
+
+TEST_F(LatexCompileTest, FullA4SheetOfAllEightKinds) {
+    const Sheet sheet = MakeSheet(Options({8, 7, 6, 5, 4, 3, 2, 1}, 100, 2024, Paper::A4));
     ExpectSheetComesBack(sheet, CompiledPages(sheet));
 }
 

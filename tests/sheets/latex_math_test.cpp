@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "math_line.h"
 #include "sheet_problem.h"
 #include "worked_steps.h"
 
@@ -36,7 +37,25 @@ INSTANTIATE_TEST_SUITE_P(
                               "$x=3\\pm \\sqrt{(-3)^{2}+11}=3\\pm \\sqrt{20}=3\\pm 2\\sqrt{5}$"},
                     LatexCase{"plus_minus_alone",
                               SurdProblem(2, {.b = 0, .c = -14, .p = 0, .q = 1, .s = 14}, 1).answer,
-                              "$x=\\pm \\sqrt{14}$"}),
+                              "$x=\\pm \\sqrt{14}$"},
+                    LatexCase{"fraction_with_times",
+                              LineBuilder()
+                                  .Variable()
+                                  .Text(" = ")
+                                  .Fraction(LineBuilder().Text("2 × 2").Line(),
+                                            LineBuilder().Number(4).Line())
+                                  .Line(),
+                              "$x=\\frac{2\\times 2}{4}$"},
+                    LatexCase{"formula_stacked_with_times_signs",
+                              FormulaKindSteps({.a = 2, .b = 5, .c = -1}).front(),
+                              "$x=\\frac{-5\\pm \\sqrt{5^{2}-4\\times 2\\times (-1)}}"
+                              "{2\\times 2}$"},
+                    LatexCase{"root_over_a_fraction",
+                              SquareRootKindSteps({false, 3, 2, 0, 0}).back(),
+                              "$x=\\pm \\sqrt{\\frac{2}{3}}=\\pm \\frac{\\sqrt{6}}{3}$"},
+                    LatexCase{"negative_fraction_roots",
+                              FormulaProblem(7, {.a = 2, .b = -5, .c = -3}).answer,
+                              "$x=-\\frac{1}{2},\\ 3$"}),
     [](const testing::TestParamInfo<LatexCase>& info) { return std::string(info.param.name); });
 
 TEST(LatexTextTest, EscapesWhatLatexWouldReadAsCommands) {

@@ -109,7 +109,7 @@ TEST(MakeSheetTest, AnotherNumberGivesAnotherSheet) {
 
 TEST(MakeSheetTest, RefusesOptionsOutOfRange) {
     const std::vector<SheetOptions> wrong = {
-        Options({}, 20, 1),   Options({0}, 20, 1), Options({1, 5}, 20, 1),    Options({1}, 0, 1),
+        Options({}, 20, 1),   Options({0}, 20, 1), Options({1, 9}, 20, 1),    Options({1}, 0, 1),
         Options({1}, 101, 1), Options({1}, 20, 0), Options({1}, 20, 1000000),
     };
     for (const SheetOptions& options : wrong) {

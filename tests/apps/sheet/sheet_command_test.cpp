@@ -86,13 +86,15 @@ void SheetCommandTest::rejected_data() {
     };
     row("unknown option", {QStringLiteral("--colour"), o, pdf}, "--colour", "--help");
     row("unknown short option", {QStringLiteral("-z"), o, pdf}, "-z", "--help");
-    row("kind 0", {QStringLiteral("--modes"), QStringLiteral("0"), o, pdf}, "--modes", "1 to 4");
-    row("kind 5", {QStringLiteral("--modes"), QStringLiteral("1,5"), o, pdf}, "--modes", "1 to 4");
+    row("kind 0", {QStringLiteral("--modes"), QStringLiteral("0"), o, pdf}, "--modes", "1 to 8");
+    row("kind 9", {QStringLiteral("--modes"), QStringLiteral("1,9"), o, pdf}, "--modes", "1 to 8");
+    row("kind left empty", {QStringLiteral("--modes"), QStringLiteral("6,,7"), o, pdf}, "--modes",
+        "1 to 8");
     row("kind twice", {QStringLiteral("--modes"), QStringLiteral("2,2"), o, pdf}, "--modes",
         "at most once");
     row("kind in words", {QStringLiteral("--modes"), QStringLiteral("one"), o, pdf}, "--modes",
-        "1 to 4");
-    row("no kinds", {QStringLiteral("--modes="), o, pdf}, "--modes", "1 to 4");
+        "1 to 8");
+    row("no kinds", {QStringLiteral("--modes="), o, pdf}, "--modes", "1 to 8");
     row("count 0", {QStringLiteral("--count"), QStringLiteral("0"), o, pdf}, "--count", "1 to 100");
     row("count 101", {QStringLiteral("--count"), QStringLiteral("101"), o, pdf}, "--count",
         "1 to 100");

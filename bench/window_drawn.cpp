@@ -1,9 +1,13 @@
-// Starts a program on a private X display (no window manager) and ends once its window shows the
-// question and the answer: yellow labels with dark ink on them, and with --pictures the red title
-// and footer as well. Qt maps a window before it has loaded a font or flushed a frame, so only
-// the screen's pixels tell when a user could read the window.
+// Starts a program on a private X display (no window manager) and ends once its window is drawn
+// as a user first reads it. Qt maps a window before it has loaded a font or flushed a frame, so
+// only the screen's pixels tell; this is the one sense of "drawn" every start-up benchmark uses.
 //
-//   window-drawn [--pictures] [--then-wait] PROGRAM [ARGUMENT...]
+//   window-drawn [--pictures | --page] [--then-wait] PROGRAM [ARGUMENT...]
+//
+// By default the window is the drill's (or the bare window built to its layout) and is drawn once
+// it shows the question and the answer: yellow labels with dark ink on them; with --pictures the
+// red title and footer as well. With --page it is the worksheet window, drawn once its preview
+// shows a page: the window's right half, across its middle, mostly paper white with ink on it.
 //
 // Then it ends the program with SIGTERM, which Qt leaves to the default action and after which
 // callgrind still writes its profile. With --then-wait it prints the program's process id instead
@@ -16,14 +20,18 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <QRect>
+#include <QSize>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "layout.h"
 
@@ -58,10 +66,13 @@ bool IsInk(Rgb pixel) {
 bool IsPictureRed(Rgb pixel) {
     return pixel.red > 180 && pixel.green < 90 && pixel.blue < 90;
 }
+bool IsPaper(Rgb pixel) {
+    return pixel.red > 250 && pixel.green > 250 && pixel.blue > 250;
+}
 
-// The share of the area's pixels on screen that pass the test. The script's Xvfb screen is 24-bit
-// true colour: blue, green, red and a spare byte per pixel.
-double Share(xcb_connection_t* x, xcb_window_t window, const QRect& area, bool (*test)(Rgb)) {
+// The area's pixels as they are on screen; none while the window cannot be read. The script's
+// Xvfb screen is 24-bit true colour: blue, green, red and a spare byte per pixel.
+std::vector<Rgb> Pixels(xcb_connection_t* x, xcb_window_t window, const QRect& area) {
     const ReplyPtr<xcb_get_image_reply_t> image(xcb_get_image_reply(
         x,
         xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, std::int16_t(area.x()),
@@ -70,24 +81,73 @@ double Share(xcb_connection_t* x, xcb_window_t window, const QRect& area, bool (
         nullptr));
     const int count = area.width() * area.height();
     if (!image || xcb_get_image_data_length(image.get()) < count * 4) {
-        return 0;
+        return {};
     }
+    std::vector<Rgb> pixels;
+    pixels.reserve(std::size_t(count));
     const std::uint8_t* pixel = xcb_get_image_data(image.get());
-    int passed = 0;
     for (int i = 0; i < count; ++i, pixel += 4) {
-        passed += test({pixel[2], pixel[1], pixel[0]}) ? 1 : 0;
+        pixels.push_back({pixel[2], pixel[1], pixel[0]});
     }
-    return double(passed) / count;
+    return pixels;
+}
+
+// The share of the pixels that pass the test; none of none.
+double Share(const std::vector<Rgb>& pixels, bool (*test)(Rgb)) {
+    int passed = 0;
+    for (const Rgb pixel : pixels) {
+        passed += test(pixel) ? 1 : 0;
+    }
+    return pixels.empty() ? 0 : double(passed) / double(pixels.size());
 }
 
 bool ShowsText(xcb_connection_t* x, xcb_window_t window, const QRect& label) {
-    return Share(x, window, label, IsPanelYellow) > 0.5 && Share(x, window, label, IsInk) > 0.01;
+    const std::vector<Rgb> pixels = Pixels(x, window, label);
+    return Share(pixels, IsPanelYellow) > 0.5 && Share(pixels, IsInk) > 0.01;
 }
 
-bool IsDrawn(xcb_connection_t* x, xcb_window_t window, bool withPictures) {
-    return ShowsText(x, window, layout::kQuestion) && ShowsText(x, window, layout::kAnswer) &&
-           (!withPictures || (Share(x, window, layout::kTitle, IsPictureRed) > 0.5 &&
-                              Share(x, window, layout::kFooter, IsPictureRed) > 0.5));
+bool ShowsPicture(xcb_connection_t* x, xcb_window_t window, const QRect& area) {
+    return Share(Pixels(x, window, area), IsPictureRed) > 0.5;
+}
+
+// The preview fills the window's right side, and a page fills the preview's width: whatever else
+// the window shows there first, a band across its middle turns paper white with lines of
+// problems only once the page is on screen. A page is mostly paper, which tells it from an empty
+// X screen. While one row across the band is not yet paper, the band is not read: the probe's
+// polling then costs the display no more than the drill's small labels do.
+bool ShowsPage(xcb_connection_t* x, xcb_window_t window, QSize size) {
+    const QRect band(size.width() / 2, size.height() * 2 / 5, size.width() / 2, size.height() / 5);
+    const QRect row(band.x(), band.center().y(), band.width(), 1);
+    if (Share(Pixels(x, window, row), IsPaper) <= 0.6) {
+        return false;
+    }
+    const std::vector<Rgb> pixels = Pixels(x, window, band);
+    const double ink = Share(pixels, IsInk);
+    return Share(pixels, IsPaper) > 0.6 && ink > 0.002 && ink < 0.2;
+}
+
+enum class Sight { kDrillTexts, kDrillPictures, kPage };
+
+bool IsDrawn(xcb_connection_t* x, xcb_window_t window, QSize size, Sight sight) {
+    switch (sight) {
+        case Sight::kPage:
+            return ShowsPage(x, window, size);
+        case Sight::kDrillPictures:
+            if (!ShowsPicture(x, window, layout::kTitle) ||
+                !ShowsPicture(x, window, layout::kFooter)) {
+                return false;
+            }
+            [[fallthrough]];
+        case Sight::kDrillTexts:
+            return ShowsText(x, window, layout::kQuestion) && ShowsText(x, window, layout::kAnswer);
+    }
+    return false;
+}
+
+QSize SizeOf(xcb_connection_t* x, xcb_window_t window) {
+    const ReplyPtr<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr));
+    return geometry ? QSize(geometry->width, geometry->height) : QSize();
 }
 
 // The first top-level window mapped since the watch began; the display is the probe's alone.
@@ -124,16 +184,26 @@ void CheckStillComing(pid_t program, Clock::time_point deadline) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    bool withPictures = false;
+    Sight sight = Sight::kDrillTexts;
     bool thenWait = false;
+    bool known = true;
     int first = 1;
     for (; first < argc && argv[first][0] == '-'; ++first) {
-        withPictures |= std::strcmp(argv[first], "--pictures") == 0;
-        thenWait |= std::strcmp(argv[first], "--then-wait") == 0;
+        const std::string_view option = argv[first];
+        if (option == "--pictures") {
+            sight = Sight::kDrillPictures;
+        } else if (option == "--page") {
+            sight = Sight::kPage;
+        } else if (option == "--then-wait") {
+            thenWait = true;
+        } else {
+            known = false;
+        }
     }
-    if (first == argc) {
-        std::fputs("usage: window-drawn [--pictures] [--then-wait] PROGRAM [ARGUMENT...]\n",
-                   stderr);
+    if (!known || first == argc) {
+        std::fputs(
+            "usage: window-drawn [--pictures | --page] [--then-wait] PROGRAM [ARGUMENT...]\n",
+            stderr);
         return 2;
     }
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
@@ -163,7 +233,8 @@ int main(int argc, char* argv[]) {
         CheckStillComing(program, deadline);
         std::this_thread::sleep_for(kPollInterval);
     }
-    while (!IsDrawn(x, *window, withPictures)) {
+    const QSize size = SizeOf(x, *window);
+    while (!IsDrawn(x, *window, size, sight)) {
         CheckStillComing(program, deadline);
         std::this_thread::sleep_for(kPollInterval);
     }
