@@ -6,8 +6,16 @@
 namespace kalvenor {
 
 namespace {
+
 constexpr qreal kMargin = 8;
+
+bool HasFraction(const sheets::MathLine& line) {
+    return std::ranges::any_of(line, [](const sheets::MathPiece& piece) {
+        return piece.kind == sheets::MathPiece::Kind::Fraction || HasFraction(piece.radicand);
+    });
 }
+
+}  // namespace
 
 MathView::MathView(qreal scale, Alignment alignment, QWidget* parent)
     : QWidget(parent), scale_(scale), alignment_(alignment) {
@@ -20,9 +28,11 @@ void MathView::setLines(std::vector<sheets::MathLine> lines) {
     update();
 }
 
-// Room for a root's bar above the tallest line and the descent below it.
+// Room for a root's bar above the tallest line and the descent below it; a stacked fraction
+// needs a numerator's height above the line and a denominator's below.
 qreal MathView::lineHeight() const {
-    return typesetter_.metrics(pages::TextRole::Root).height() * 1.35;
+    const bool fractions = std::ranges::any_of(lines_, HasFraction);
+    return typesetter_.metrics(pages::TextRole::Root).height() * (fractions ? 2.3 : 1.35);
 }
 
 QSize MathView::sizeHint() const {
@@ -63,7 +73,9 @@ void MathView::paintEvent(QPaintEvent*) {
     painter.translate(kMargin, kMargin + top);
     painter.scale(scale, scale);
 
-    const qreal ascent = typesetter_.metrics(pages::TextRole::Root).ascent() * 1.2;
+    const qreal ascent =
+        typesetter_.metrics(pages::TextRole::Root).ascent() * 1.2 +
+        (lineHeight() - typesetter_.metrics(pages::TextRole::Root).height() * 1.35) / 2;
     for (std::size_t row = 0; row < lines_.size(); ++row) {
         const qreal width = typesetter_.mathWidth(lines_[row]);
         const qreal x = alignment_ == Alignment::Centre ? (room / scale - width) / 2 : 0;
