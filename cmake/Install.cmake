@@ -1,4 +1,4 @@
-# Install rules and packaging for the drill program.
+# Install rules for the programs and their desktop files, and the package made from them.
 #
 # All destinations are relative to the install prefix, so `cmake --install build --prefix DIR`
 # and CPack's staging both place the same tree anywhere.
@@ -7,6 +7,7 @@ install(TARGETS kalvenor-drill
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     BUNDLE DESTINATION .
 )
+install(TARGETS kalvenor-sheet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(WIN32 OR APPLE)
     # Windows and macOS have no system Qt: copy Qt's libraries and plugins next to the program

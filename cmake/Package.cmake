@@ -4,16 +4,26 @@ set(CPACK_PACKAGE_NAME kalvenor-drill)
 set(CPACK_PACKAGE_VENDOR "Team Kalvenor")
 set(CPACK_PACKAGE_CONTACT "Team Kalvenor <drill@kalvenor.invalid>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://kalvenor.invalid/drill/")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drill of quadratic equations (in Japanese)")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quadratic-equation drill, worksheets and practice (in Japanese)")
+# A paragraph for each program in the package, after one line that counts none of them.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-    "A small desktop tool that makes random quadratic equations with the"
-    "right-hand side zero and shows their two roots below them. Four kinds of"
-    "problem: whole-number roots or roots p ± q√s, with leading coefficient 1"
-    "or a multiplier. The equation can be copied to the clipboard as plain"
-    "text, without its answer. kalvenor-sheet makes printable worksheets with"
-    "their answer key, and kalvenor-practice lets a student solve the same"
-    "problems with each typed answer checked exactly. The programs' texts are"
+    "Small desktop programs for practising quadratic equations. Their texts are"
     "in Japanese."
+    ""
+    "kalvenor-drill makes random quadratic equations with the right-hand side"
+    "zero and shows their two roots below them. Four kinds of problem:"
+    "whole-number roots or roots p ± q√s, with leading coefficient 1 or a"
+    "multiplier. The equation can be copied to the clipboard as plain text,"
+    "without its answer."
+    ""
+    "kalvenor-sheet makes worksheets of such problems for a class, with an"
+    "answer page and, if wanted, worked solutions: from its window it prints"
+    "them or saves them as PDF, and from the command line it writes them as"
+    "PDF, LaTeX or plain text. Every sheet has a number that brings it back."
+    ""
+    "kalvenor-practice lets a student solve the same problems alone: each"
+    "typed answer is checked exactly and the reason given, hints show the"
+    "worked solution a line at a time, and every round is kept in a record."
 )
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)

@@ -15,8 +15,8 @@ constexpr std::array<Generator, 4> kGenerators = {
     MakeScaledSurdDrill,    // mode 4
 };
 
-constexpr std::int16_t kFirstMode = 1;
-constexpr std::int16_t kLastMode = 4;
+constexpr int kFirstMode = 1;
+constexpr int kLastMode = 4;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void DrillController::SetQuestion() {
 }
 
 void DrillController::NextMode() {
-    mode_ = mode_ >= kLastMode ? kFirstMode : static_cast<std::int16_t>(mode_ + 1);
+    mode_ = mode_ >= kLastMode ? kFirstMode : mode_ + 1;
     view_.SetModeCaption("mode【" + NumberText(mode_) + "】");
     SetQuestion();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -23,14 +22,12 @@ class DrillController {
     void NextMode();
     void CopyQuestion();
 
-    std::int16_t mode() const { return mode_; }
-
   private:
     DrillView& view_;
     Clipboard& clipboard_;
     RandomSeeder seeder_;
     std::unique_ptr<UnitSource> random_;
-    std::int16_t mode_ = 0;  // 1 … 4 once the drill has started
+    int mode_ = 0;  // 1 … 4 once the drill has started
 };
 
 std::unique_ptr<UnitSource> SeedFromClock();

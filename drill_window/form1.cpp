@@ -64,17 +64,17 @@ Form1::Form1(DrillController::RandomSeeder seeder, QWidget* parent)
     // Created bottom to top: the panel lies under the question and the answer.
     // Finding the size that fits draws sample lines, so it is done once for the three labels.
     const QFont panelFont = LabelFont();
-    label1_ = MakePanelLabel("Label1", layout::kPanel, panelFont, Qt::AlignLeft | Qt::AlignTop);
-    label2_ = MakePanelLabel("Label2", layout::kQuestion, panelFont, Qt::AlignLeft | Qt::AlignTop);
-    label3_ = MakePanelLabel("Label3", layout::kAnswer, panelFont, Qt::AlignHCenter | Qt::AlignTop);
-    image2_ = MakePicture("Image2", layout::kTitle, QStringLiteral(":/pictures/title"));
-    image1_ = MakePicture("Image1", layout::kFooter, QStringLiteral(":/pictures/footer"));
-    command1_ = MakeButton("Command1", layout::kModeButton, QStringLiteral("mode【1】"),
+    label1_ = makePanelLabel("Label1", layout::kPanel, panelFont, Qt::AlignLeft | Qt::AlignTop);
+    label2_ = makePanelLabel("Label2", layout::kQuestion, panelFont, Qt::AlignLeft | Qt::AlignTop);
+    label3_ = makePanelLabel("Label3", layout::kAnswer, panelFont, Qt::AlignHCenter | Qt::AlignTop);
+    image2_ = makePicture("Image2", layout::kTitle, QStringLiteral(":/pictures/title"));
+    image1_ = makePicture("Image1", layout::kFooter, QStringLiteral(":/pictures/footer"));
+    command1_ = makeButton("Command1", layout::kModeButton, QStringLiteral("mode【1】"),
                            &Form1::changeMode);
-    command2_ = MakeButton("Command2", layout::kQuestionButton, QStringLiteral("出題"),
+    command2_ = makeButton("Command2", layout::kQuestionButton, QStringLiteral("出題"),
                            &Form1::askQuestion);
     command3_ =
-        MakeButton("Command3", layout::kCopyButton, QStringLiteral("コピー"), &Form1::copyQuestion);
+        makeButton("Command3", layout::kCopyButton, QStringLiteral("コピー"), &Form1::copyQuestion);
 
     setTabOrder(command2_, command3_);
     setTabOrder(command3_, command1_);
@@ -94,7 +94,7 @@ void Form1::changeEvent(QEvent* event) {
     }
 }
 
-DrillButton* Form1::MakeButton(const char* name, const QRect& geometry, const QString& caption,
+DrillButton* Form1::makeButton(const char* name, const QRect& geometry, const QString& caption,
                                void (Form1::*command)()) {
     auto* button = new DrillButton(caption, this);
     button->setObjectName(QLatin1String(name));
@@ -103,7 +103,7 @@ DrillButton* Form1::MakeButton(const char* name, const QRect& geometry, const QS
     return button;
 }
 
-QLabel* Form1::MakePanelLabel(const char* name, const QRect& geometry, const QFont& font,
+QLabel* Form1::makePanelLabel(const char* name, const QRect& geometry, const QFont& font,
                               Qt::Alignment alignment) {
     auto* label = new PanelLabel(geometry, font, alignment, this);
     label->setObjectName(QLatin1String(name));
@@ -111,7 +111,7 @@ QLabel* Form1::MakePanelLabel(const char* name, const QRect& geometry, const QFo
     return label;
 }
 
-Picture* Form1::MakePicture(const char* name, const QRect& geometry, const QString& resourceBase) {
+Picture* Form1::makePicture(const char* name, const QRect& geometry, const QString& resourceBase) {
     auto* picture = new Picture(resourceBase, this);
     picture->setObjectName(QLatin1String(name));
     picture->setGeometry(geometry);

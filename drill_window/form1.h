@@ -36,23 +36,24 @@ class Form1 : public QWidget, private DrillView {
     void SetAnswerText(const std::string& text) override;
     void SetModeCaption(const std::string& text) override;
 
-    DrillButton* MakeButton(const char* name, const QRect& geometry, const QString& caption,
+    DrillButton* makeButton(const char* name, const QRect& geometry, const QString& caption,
                             void (Form1::*command)());
-    QLabel* MakePanelLabel(const char* name, const QRect& geometry, const QFont& font,
+    QLabel* makePanelLabel(const char* name, const QRect& geometry, const QFont& font,
                            Qt::Alignment alignment);
-    Picture* MakePicture(const char* name, const QRect& geometry, const QString& resourceBase);
+    Picture* makePicture(const char* name, const QRect& geometry, const QString& resourceBase);
 
     SystemClipboard clipboard_;
     DrillController controller_;
 
-    DrillButton* command1_;
-    DrillButton* command3_;
-    DrillButton* command2_;
-    QLabel* label3_;
-    Picture* image2_;
-    Picture* image1_;
-    QLabel* label2_;
-    QLabel* label1_;
+    // The controls keep the names the window's design gives them, as object names too.
+    DrillButton* command1_;  // Command1: "mode【n】", the next kind of problem
+    DrillButton* command3_;  // Command3: "コピー", the question to the clipboard
+    DrillButton* command2_;  // Command2: "出題", a new problem
+    QLabel* label3_;         // Label3: the answer
+    Picture* image2_;        // Image2: the title picture
+    Picture* image1_;        // Image1: the footer picture
+    QLabel* label2_;         // Label2: the question
+    QLabel* label1_;         // Label1: the yellow panel under the question and the answer
 };
 
 }  // namespace kalvenor

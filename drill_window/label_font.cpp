@@ -10,26 +10,24 @@
 #include <iterator>
 
 #include "app_identity.h"
+#include "japanese_faces.h"
 #include "layout.h"
 
 namespace kalvenor {
 namespace {
 
-// The proportional Gothic faces of Windows, macOS and the Linux distributions, in that order.
-const QStringList kLabelFamilies = {
-    QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-    QStringLiteral("Hiragino Sans"),   QStringLiteral("IPAPGothic"),
-    QStringLiteral("VL PGothic"),      QStringLiteral("Noto Sans CJK JP"),
-};
+// The proportional Gothic faces of Windows and macOS, then the Linux distributions'.
+const QStringList kLabelFamilies =
+    QStringList{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                QStringLiteral("Hiragino Sans")} +
+    JapaneseFaces();
 constexpr int kLabelPointSize = 12;
 constexpr qreal kSmallestLabelPointSize = 8;
 constexpr qreal kLabelPointStep = 0.5;
 
-const QStringList kButtonFamilies = {
-    QStringLiteral("MS UI Gothic"),     QStringLiteral("Hiragino Sans"),
-    QStringLiteral("IPAPGothic"),       QStringLiteral("VL PGothic"),
-    QStringLiteral("Noto Sans CJK JP"),
-};
+// The UI Gothic faces of Windows and macOS, then the Linux distributions'.
+const QStringList kButtonFamilies =
+    QStringList{QStringLiteral("MS UI Gothic"), QStringLiteral("Hiragino Sans")} + JapaneseFaces();
 constexpr int kButtonPointSize = 9;
 
 // The characters of the two kinds of line the drill writes: whole-number roots with a comma, and

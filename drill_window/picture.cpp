@@ -41,7 +41,7 @@ Picture::Picture(const QString& resourceBase, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-const QPixmap& Picture::PixmapFor(qreal devicePixelRatio) {
+const QPixmap& Picture::pixmapFor(qreal devicePixelRatio) {
     const double scale = ScaleFor(devicePixelRatio);
     if (pixmap_.isNull() || pixmap_.devicePixelRatio() != scale) {
         pixmap_ = LoadArtwork(resourceBase_ + FileSuffix(scale));
@@ -51,7 +51,7 @@ const QPixmap& Picture::PixmapFor(qreal devicePixelRatio) {
 }
 
 void Picture::paintEvent(QPaintEvent*) {
-    const QPixmap& pixmap = PixmapFor(devicePixelRatioF());
+    const QPixmap& pixmap = pixmapFor(devicePixelRatioF());
     QPainter painter(this);
     // Smoothing serves only screens between the drawn scales. At a drawn scale the pixmap maps one
     // to one, and Qt copies it to whole device pixels even where the widget's place falls between

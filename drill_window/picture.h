@@ -24,7 +24,7 @@ class Picture : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    const QPixmap& PixmapFor(qreal devicePixelRatio);
+    const QPixmap& pixmapFor(qreal devicePixelRatio);
 
     QString resourceBase_;
     QPixmap pixmap_;

@@ -2,16 +2,13 @@
 
 #include <QStringList>
 
+#include "japanese_faces.h"
+
 namespace kalvenor::pages {
 namespace {
 
-// Japanese is set in a Gothic face named outright, so no platform's default can turn it into a
-// Chinese or Latin face; the first is what the Debian package depends on.
-const QStringList kJapaneseFamilies = {
-    QStringLiteral("IPAPGothic"),
-    QStringLiteral("VL PGothic"),
-    QStringLiteral("Noto Sans CJK JP"),
-};
+// Japanese is set in the Japanese faces, named outright.
+const QStringList kJapaneseFamilies = JapaneseFaces();
 
 // A Japanese face's minus, plus-minus and root are full-width, which spreads an equation apart;
 // the mathematics takes a Latin serif with a true italic, as textbooks set it, and falls back to

@@ -32,7 +32,8 @@ void PaintItem(QPainter& painter, const Typesetter& typesetter, const PageItem& 
 
 }  // namespace
 
-void PaintPage(QPainter& painter, const SheetLayout& layout, int page, const QRectF& target) {
+void PaintPage(QPainter& painter, const Typesetter& typesetter, const SheetLayout& layout, int page,
+               const QRectF& target) {
     const QSizeF size = layout.pageSize.size(QPageSize::Point);
     const qreal scale = std::min(target.width() / size.width(), target.height() / size.height());
     painter.save();
@@ -40,7 +41,6 @@ void PaintPage(QPainter& painter, const SheetLayout& layout, int page, const QRe
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const Typesetter typesetter;
     for (const PageItem& item : layout.pages.at(static_cast<std::size_t>(page)).items) {
         painter.setPen(Qt::black);
         PaintItem(painter, typesetter, item);

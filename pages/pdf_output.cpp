@@ -6,6 +6,7 @@
 
 #include "page_painter.h"
 #include "sheet_layout.h"
+#include "typesetter.h"
 
 namespace kalvenor::pages {
 
@@ -22,11 +23,12 @@ bool WriteSheetPdf(const sheets::Sheet& sheet, QIODevice& device) {
         return false;
     }
     const QRectF page = writer.pageLayout().fullRectPixels(writer.resolution());
+    const Typesetter typesetter;
     for (int i = 0; i < static_cast<int>(layout.pages.size()); ++i) {
         if (i > 0) {
             writer.newPage();
         }
-        PaintPage(painter, layout, i, page);
+        PaintPage(painter, typesetter, layout, i, page);
     }
     return painter.end();
 }

@@ -1,34 +1,25 @@
 #include "practice_check.h"
 
-#include "text_writer.h"
+#include <string>
+#include <vector>
+
+#include "answer_check.h"
 
 namespace kalvenor {
-namespace {
-
-// Until the exact checker is wired in, the typed text is compared with the textbook answer's:
-// widths, minus signs, spaces and a leading "x =" are evened out first.
-QString Plain(const QString& text) {
-    QString plain = text.normalized(QString::NormalizationForm_KC);
-    plain.replace(QChar(0x2212), QLatin1Char('-')).replace(QChar(0x30FC), QLatin1Char('-'));
-    plain.replace(QStringLiteral("、"), QStringLiteral(","));
-    plain.remove(QLatin1Char(' '));
-    plain = plain.toLower();
-    if (plain.startsWith(QLatin1String("x="))) {
-        plain.remove(0, 2);
-    }
-    return plain;
-}
-
-}  // namespace
 
 CheckResult checkAnswer(const QString& typed, const sheets::SheetProblem& problem) {
-    if (typed.trimmed().isEmpty()) {
-        return {kUnreadable, QStringLiteral("答えが入力されていません。"), false};
+    std::vector<answers::Surd> roots;
+    for (const ExactRoot& root : problem.roots) {
+        roots.push_back({root.p, root.q, root.s, root.r});
     }
-    if (Plain(typed) == Plain(QString::fromStdString(sheets::MathLineText(problem.answer)))) {
-        return {kCorrect, QStringLiteral("正しく答えられています。"), true};
-    }
-    return {kWrong, QStringLiteral("解が合っていません。"), true};
+    const std::string text = typed.toStdString();
+    const answers::Verdict verdict = answers::Judge(text, roots);
+    const QString word = QString::fromUtf8(answers::VerdictWord(verdict.kind));
+    const QString reason = QString::fromStdString(verdict.reason);
+    // An unfinished or unreadable answer may be mended; a right or wrong one stands.
+    const bool stands = verdict.kind == answers::Verdict::Kind::Correct ||
+                        verdict.kind == answers::Verdict::Kind::Wrong;
+    return {word, reason, stands};
 }
 
 }  // namespace kalvenor

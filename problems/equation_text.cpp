@@ -99,12 +99,6 @@ std::string ScaledEquationText(int m, int b, int c) {
     return text;
 }
 
-std::string ConstantTermText(int c) {
-    std::string text = EmptyText();
-    AppendConstantTerm(text, c);
-    return text;
-}
-
 std::string IntegerRootsText(int r1, int r2) {
     std::string text = EmptyText();
     text += kChi;

@@ -16,8 +16,6 @@ std::string NumberText(int x);
 std::string MonicEquationText(int b, int c);
 // mx² + bx + c = 0, for m other than 0 and 1.
 std::string ScaledEquationText(int m, int b, int c);
-// "＋c＝0", "－c＝0" or "＝0".
-std::string ConstantTermText(int c);
 // "χ＝r1 , r2"
 std::string IntegerRootsText(int r1, int r2);
 // "χ＝p±q√s", for q ≥ 1 and s ≥ 2.

@@ -1,8 +1,6 @@
 #include "qt_texts.h"
 
 #include <QCoreApplication>
-#include <QFont>
-#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -18,13 +16,6 @@ bool UseJapaneseQtTexts() {
         return false;
     }
     return QCoreApplication::installTranslator(translator);
-}
-
-void UseJapaneseFaces() {
-    QFont font = QGuiApplication::font();
-    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
-                      QStringLiteral("Noto Sans CJK JP")});
-    QGuiApplication::setFont(font);
 }
 
 }  // namespace kalvenor

@@ -77,8 +77,7 @@ const QImage& SheetPreview::pageImage(int page) {
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
         QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        pages::PaintPage(painter, layout_, page, QRectF(QPointF(), pageSize_));
+        pages::PaintPage(painter, typesetter_, layout_, page, QRectF(QPointF(), pageSize_));
     }
     return image;
 }

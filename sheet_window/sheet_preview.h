@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sheet_layout.h"
+#include "typesetter.h"
 
 namespace kalvenor {
 
@@ -33,6 +34,7 @@ class SheetPreview : public QScrollArea {
     void placePages();
 
     pages::SheetLayout layout_;
+    const pages::Typesetter typesetter_;  // for every page the preview paints
     QSize pageSize_;
     std::vector<QImage> images_;  // null until the page is first shown
     Pages* pages_;

@@ -5,6 +5,7 @@
 #include <QPrinter>
 
 #include "page_painter.h"
+#include "typesetter.h"
 
 namespace kalvenor {
 
@@ -35,11 +36,13 @@ bool PrintSheet(const pages::SheetLayout& layout, QPrinter& printer) {
     }
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
     const QSizeF page = layout.pageSize.size(QPageSize::Point);
+    const pages::Typesetter typesetter;
     for (int index = 0; index < int(layout.pages.size()); ++index) {
         if (index > 0) {
             printer.newPage();
         }
-        pages::PaintPage(painter, layout, index, FitPage(page, paper.translated(-paper.topLeft())));
+        pages::PaintPage(painter, typesetter, layout, index,
+                         FitPage(page, paper.translated(-paper.topLeft())));
     }
     return painter.end();
 }

@@ -10,9 +10,8 @@ namespace kalvenor {
 // layout keeps its own margins.
 void PreparePrinter(QPrinter& printer, const pages::SheetLayout& layout);
 
-// Paints every page of the sheet on the printer, the preview's and the system's printers alike,
-// each page scaled into the printer's paper with its proportions kept. False when the printer
-// could not be opened.
+// Paints every page of the sheet on the printer the print dialog set up, each page scaled into
+// the printer's paper with its proportions kept. False when the printer could not be opened.
 bool PrintSheet(const pages::SheetLayout& layout, QPrinter& printer);
 
 }  // namespace kalvenor

@@ -174,12 +174,6 @@ std::string AnswerPage(const Sheet& sheet, const Page& page, const Layout& layou
 
 }  // namespace
 
-int LatexPageCount(const Sheet& sheet) {
-    const Layout layout = LayoutFor(sheet.options.paper);
-    const std::size_t answerPages = sheet.options.answers ? AnswerPages(sheet, layout).size() : 0;
-    return static_cast<int>(ProblemPages(sheet.problems.size(), layout).size() + answerPages);
-}
-
 std::string SheetLatex(const Sheet& sheet) {
     const Layout layout = LayoutFor(sheet.options.paper);
     const std::vector<Page> problemPages = ProblemPages(sheet.problems.size(), layout);

@@ -15,7 +15,4 @@ namespace kalvenor::sheets {
 // footer is right after a single run.
 std::string SheetLatex(const Sheet& sheet);
 
-// How many pages SheetLatex lays the sheet out on.
-int LatexPageCount(const Sheet& sheet);
-
 }  // namespace kalvenor::sheets

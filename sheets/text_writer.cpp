@@ -5,9 +5,6 @@
 namespace kalvenor::sheets {
 namespace {
 
-void AppendRadical(std::string& text, const MathLine& radicand);
-void AppendFraction(std::string& text, const MathPiece& fraction);
-
 constexpr std::string_view kStepIndent = "  ";
 
 bool IsPlainNumber(const MathLine& line) {

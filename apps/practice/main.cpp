@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "japanese_faces.h"
 #include "kinds.h"
 #include "practice_record.h"
 #include "practice_request.h"

@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <cstdio>
 
+#include "japanese_faces.h"
 #include "kinds.h"
 #include "qt_texts.h"
 #include "random_source.h"

@@ -10,7 +10,7 @@
 #include "fake_drill.h"
 
 using namespace kalvenor;
-using namespace kalvenor::testing;
+using namespace kalvenor::test_support;
 
 namespace {
 
@@ -47,7 +47,6 @@ void DrillControllerTest::startsInModeOneWithAQuestion() {
     f.random.Append({RootUnit(3), RootUnit(-5)});
     f.controller.StartDrill();
 
-    QCOMPARE(f.controller.mode(), 1);
     QCOMPARE(f.seeded, 1);
     QCOMPARE(f.view.question, std::string("χ2＋2χ－15＝0"));
     QCOMPARE(f.view.answer, std::string("χ＝3 , －5"));
@@ -96,7 +95,6 @@ void DrillControllerTest::questionButtonMakesANewProblemOfTheSameMode() {
     f.random.Append({CoefficientUnit(14), CoefficientUnit(-14)});
     f.controller.SetQuestion();
 
-    QCOMPARE(f.controller.mode(), 2);
     QCOMPARE(f.view.caption, std::string("mode【2】"));
     QCOMPARE(f.view.question, std::string("χ2＋14χ－14＝0"));
     QCOMPARE(f.view.answer, std::string("χ＝－7±3√7"));
@@ -113,7 +111,11 @@ void DrillControllerTest::copyPutsOnlyTheQuestionOnTheClipboard() {
     QCOMPARE(f.clipboard.replaced, 1);
     QCOMPARE(f.view.question, std::string("χ2＋2χ－15＝0"));
     QCOMPARE(f.view.answer, std::string("χ＝3 , －5"));
-    QCOMPARE(f.controller.mode(), 1);
+
+    // Still the first kind: the next question has whole-number roots and a leading 1.
+    f.random.Append({RootUnit(0), RootUnit(7)});
+    f.controller.SetQuestion();
+    QCOMPARE(f.view.question, std::string("χ2－7χ＝0"));
 }
 
 void DrillControllerTest::withoutAStartedDrillNoProblemIsMade() {
@@ -123,7 +125,6 @@ void DrillControllerTest::withoutAStartedDrillNoProblemIsMade() {
 
     f.controller.SetQuestion();
 
-    QCOMPARE(f.controller.mode(), 0);
     QCOMPARE(f.view.question, std::string("before"));
     QCOMPARE(f.view.answer, std::string("before"));
     QCOMPARE(f.random.Taken(), std::size_t{0});

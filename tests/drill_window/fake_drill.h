@@ -6,7 +6,7 @@
 #include "random_source.h"
 #include "scripted_units.h"
 
-namespace kalvenor::testing {
+namespace kalvenor::test_support {
 
 // What the controller is handed when the drill starts: draws taken from ScriptedUnits that the
 // test keeps, so the test can go on scripting after the start.
@@ -39,4 +39,4 @@ struct FakeClipboard final : Clipboard {
     int replaced = 0;
 };
 
-}  // namespace kalvenor::testing
+}  // namespace kalvenor::test_support

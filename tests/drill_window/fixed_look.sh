@@ -7,6 +7,16 @@ set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
+log=$out/program.log
+
+fail() {
+    echo "FAIL: $*"
+    [[ -s $log ]] && { echo "--- program output:"; cat "$log"; }
+    exit 1
+}
+
+# The X server xvfb-run started, whatever platform the calling shell names for Qt programs.
+export QT_QPA_PLATFORM=xcb
 
 # A GTK desktop of a user who wants large, dark text.
 desktop=$out/desktop
@@ -28,10 +38,16 @@ shoot() {
         shift
     done
     [[ $# -gt 0 ]] && shift
-    env "${options[@]}" "$program" "$@" &
+    env "${options[@]}" "$program" "$@" >"$log" 2>&1 &
     local pid=$!
-    local id
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name Kalvenor | head -n 1)
+    local id=""
+    for _ in $(seq 200); do
+        kill -0 "$pid" 2>/dev/null || fail "$name: the program ended without showing its window"
+        id=$(xdotool search --onlyvisible --pid "$pid" --name Kalvenor 2>/dev/null | head -n 1) || true
+        [[ -n $id ]] && break
+        sleep 0.1
+    done
+    [[ -n $id ]] || { kill "$pid"; fail "$name: no window appeared on the X display within 20 s"; }
     local corner=""
     for _ in $(seq 100); do
         import -window "$id" "$out/$name-raw.png"
@@ -41,7 +57,7 @@ shoot() {
     done
     kill "$pid"
     wait "$pid" || true
-    [[ $corner == "srgb(128,255,128)" ]] || { echo "FAIL: $name: window never drawn ($corner)"; exit 1; }
+    [[ $corner == "srgb(128,255,128)" ]] || fail "$name: window never drawn ($corner)"
     convert "$out/$name-raw.png" -fill black -draw "rectangle 16,88 240,112" \
         -draw "rectangle 48,120 240,136" "$out/$name.png"
 }

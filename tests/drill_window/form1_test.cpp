@@ -16,7 +16,7 @@
 #include "fake_drill.h"
 
 using namespace kalvenor;
-using namespace kalvenor::testing;
+using namespace kalvenor::test_support;
 
 namespace {
 

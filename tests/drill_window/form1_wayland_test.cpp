@@ -13,7 +13,7 @@
 #include "form1.h"
 
 using namespace kalvenor;
-using namespace kalvenor::testing;
+using namespace kalvenor::test_support;
 
 namespace {
 

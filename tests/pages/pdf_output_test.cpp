@@ -15,7 +15,7 @@
 Q_DECLARE_METATYPE(kalvenor::sheets::Paper)
 
 using namespace kalvenor;
-using namespace kalvenor::testing;
+using namespace kalvenor::test_support;
 
 namespace {
 

@@ -10,7 +10,7 @@
 Q_DECLARE_METATYPE(kalvenor::sheets::Sheet)
 
 using namespace kalvenor;
-using namespace kalvenor::testing;
+using namespace kalvenor::test_support;
 using namespace kalvenor::pages;
 
 namespace {

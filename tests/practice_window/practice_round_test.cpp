@@ -42,6 +42,8 @@ class PracticeRoundTest : public QObject {
     void hintsLeadUpToTheAnswerWithoutGivingIt();
     void theSolutionCountsAsWrongButNotAfterACorrectAnswer();
     void scoreTimeAndMissedProblemsOverARound();
+    void theCheckersVerdictsStandOrMayBeMended_data();
+    void theCheckersVerdictsStandOrMayBeMended();
     void durationsAsAStudentReadsThem_data();
     void durationsAsAStudentReadsThem();
 };
@@ -193,6 +195,33 @@ void PracticeRoundTest::scoreTimeAndMissedProblemsOverARound() {
     }
     f.round.next();  // past the end: nothing moves
     QCOMPARE(f.round.position(), 5);
+}
+
+void PracticeRoundTest::theCheckersVerdictsStandOrMayBeMended_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<bool>("stands");
+    QTest::newRow("right") << QStringLiteral("x = −2 ± √3") << kCorrect << true;
+    QTest::newRow("right, full width and reordered")
+        << QStringLiteral("ｘ＝－２－√３、－２＋√３") << kCorrect << true;
+    QTest::newRow("not in lowest terms") << QStringLiteral("(−4 ± 2√3)/2") << kUnfinished << false;
+    QTest::newRow("signs flipped") << QStringLiteral("x = 2 ± √3") << kWrong << true;
+    QTest::newRow("bracket left open") << QStringLiteral("x = −2 ± √(3") << kUnreadable << false;
+    QTest::newRow("nothing typed") << QString() << kUnreadable << false;
+}
+
+// The window's adapter to the exact checker: its four words, a reason for each, and which of
+// them let the student mend the answer.
+void PracticeRoundTest::theCheckersVerdictsStandOrMayBeMended() {
+    QFETCH(QString, typed);
+    QFETCH(QString, verdict);
+    QFETCH(bool, stands);
+    sheets::SheetProblem problem;  // x² + 4x + 1 = 0
+    problem.roots = {{-2, -1, 3, 1}, {-2, 1, 3, 1}};
+    const CheckResult result = checkAnswer(typed, problem);
+    QCOMPARE(result.verdict, verdict);
+    QCOMPARE(result.stands, stands);
+    QVERIFY(!result.reason.isEmpty());
 }
 
 void PracticeRoundTest::durationsAsAStudentReadsThem_data() {

@@ -23,8 +23,8 @@ class GridWalk final : public UnitSource {
 struct DrawKind {
     const char* name;
     int (*draw)(UnitSource&);
+    double (*unitFor)(int value);  // the unit the tests script for a value
     int span;
-    int offset;  // the draw is DrawInt(span, offset) + (lowest + offset)
     int lowest;
     int highest;
 };
@@ -69,9 +69,8 @@ TEST_P(DrawTest, ExtremeUnitsGiveTheEndsOfTheRange) {
 // The tests script draws by value; the unit chosen for a value must give back that value.
 TEST_P(DrawTest, ScriptedUnitGivesTheWantedValue) {
     const DrawKind& kind = GetParam();
-    const int shift = kind.lowest + kind.offset;
     for (int value = kind.lowest; value <= kind.highest; ++value) {
-        ScriptedUnits units({UnitForDraw(value - shift, kind.span, kind.offset)});
+        ScriptedUnits units({kind.unitFor(value)});
         EXPECT_EQ(kind.draw(units), value);
         EXPECT_EQ(units.Taken(), 1u);
     }
@@ -79,17 +78,10 @@ TEST_P(DrawTest, ScriptedUnitGivesTheWantedValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, DrawTest,
-    testing::Values(DrawKind{"root", DrawRoot, 40, 20, -19, 20},
-                    DrawKind{"coefficient", DrawCoefficient, 30, 15, -15, 14},
-                    DrawKind{"multiplier", DrawMultiplierValue, 20, 10, -10, 9}),
+    testing::Values(DrawKind{"root", DrawRoot, RootUnit, 40, -19, 20},
+                    DrawKind{"coefficient", DrawCoefficient, CoefficientUnit, 30, -15, 14},
+                    DrawKind{"multiplier", DrawMultiplierValue, MultiplierUnit, 20, -10, 9}),
     [](const testing::TestParamInfo<DrawKind>& info) { return std::string(info.param.name); });
-
-TEST(DrawTest, RootUnitsMatchTheScriptedRoots) {
-    for (int root = -19; root <= 20; ++root) {
-        ScriptedUnits units({RootUnit(root)});
-        EXPECT_EQ(DrawRoot(units), root);
-    }
-}
 
 }  // namespace
 }  // namespace kalvenor

@@ -19,7 +19,7 @@
 #include "sheet_window_fixture.h"
 
 using namespace kalvenor;
-using namespace kalvenor::testing;
+using namespace kalvenor::test_support;
 
 namespace {
 

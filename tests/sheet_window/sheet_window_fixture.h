@@ -20,7 +20,7 @@
 #include "scripted_units.h"
 #include "sheet_window.h"
 
-namespace kalvenor::testing {
+namespace kalvenor::test_support {
 
 // The u for which a fresh sheet number comes out as `number`.
 constexpr double NumberUnit(int number) {
@@ -95,4 +95,4 @@ inline QString Utf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
-}  // namespace kalvenor::testing
+}  // namespace kalvenor::test_support

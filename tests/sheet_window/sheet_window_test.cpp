@@ -18,7 +18,7 @@
 #include "text_writer.h"
 
 using namespace kalvenor;
-using namespace kalvenor::testing;
+using namespace kalvenor::test_support;
 
 Q_DECLARE_METATYPE(kalvenor::sheets::SheetOptions)
 

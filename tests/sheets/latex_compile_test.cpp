@@ -115,9 +115,11 @@ testing::AssertionResult InOrder(const std::string& text, const std::vector<std:
     return testing::AssertionSuccess();
 }
 
+// The footers count the pages the writer laid out before LaTeX ran; "n/N" on every page, with N
+// the pages LaTeX made, shows that none overflowed into another.
 void ExpectSheetComesBack(const Sheet& sheet, const std::vector<std::string>& pages) {
-    const int pageCount = LatexPageCount(sheet);
-    ASSERT_EQ(static_cast<int>(pages.size()), pageCount);
+    const int pageCount = static_cast<int>(pages.size());
+    ASSERT_GE(pageCount, 2) << "a sheet has a problem page and an answer page";
     for (int page = 1; page <= pageCount; ++page) {
         EXPECT_TRUE(InOrder(Squeezed(pages[page - 1]),
                             {SheetNumberText(sheet.options.number),

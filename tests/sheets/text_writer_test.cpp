@@ -10,8 +10,8 @@
 namespace kalvenor::sheets {
 namespace {
 
-// A small sheet of known problems: x² + 2x − 15 = 0 and −4x² + 20x − 24 = 0 as in the issue of the
-// shape, then x² − 6x − 11 = 0 and 3x² − 42 = 0 for the radicals.
+// A small sheet of known problems: x² + 2x − 15 = 0 and −4x² + 20x − 24 = 0 for the factored
+// answers, then x² − 6x − 11 = 0 and 3x² − 42 = 0 for the radicals.
 Sheet KnownSheet() {
     Sheet sheet;
     sheet.options.number = 4242;

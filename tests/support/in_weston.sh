@@ -2,9 +2,16 @@
 # Runs a command inside a private headless Wayland compositor, on a socket in a runtime folder
 # of its own, and stops the compositor afterwards. With --xwayland the compositor also offers an
 # X server (XWayland) and DISPLAY names it. Screenshots (weston-screenshooter) land in WORK-DIR.
+# Where weston (or, with --xwayland, Xwayland) is not installed, it says so and exits with
+# status 77, which the tests that use it report as skipped.
 #
 #     in_weston.sh [--xwayland] WORK-DIR COMMAND...
 set -euo pipefail
+
+skip() {
+    echo "SKIP: $* is not installed"
+    exit 77
+}
 
 xwayland=()
 if [[ $1 == --xwayland ]]; then
@@ -13,6 +20,9 @@ if [[ $1 == --xwayland ]]; then
 fi
 work=$1
 shift
+
+command -v weston >/dev/null || skip weston
+[[ ${#xwayland[@]} -eq 0 ]] || command -v Xwayland >/dev/null || skip Xwayland
 
 fail() {
     echo "FAIL: $*" >&2

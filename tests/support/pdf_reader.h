@@ -10,7 +10,7 @@
 #include <QXmlStreamReader>
 #include <vector>
 
-namespace kalvenor::testing {
+namespace kalvenor::test_support {
 
 // Runs a poppler tool on a file; its standard output, or an empty string if it failed.
 inline QString Poppler(const QString& tool, const QStringList& arguments) {
@@ -117,4 +117,4 @@ inline QString PdfInfo(const QString& pdfPath, const QString& field) {
     return {};
 }
 
-}  // namespace kalvenor::testing
+}  // namespace kalvenor::test_support

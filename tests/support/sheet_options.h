@@ -10,7 +10,7 @@
 
 Q_DECLARE_METATYPE(kalvenor::sheets::SheetOptions)
 
-namespace kalvenor::testing {
+namespace kalvenor::test_support {
 
 // The options of a test's sheet, always sheet number 4242 so that a failure can be brought back.
 inline sheets::SheetOptions SheetOptionsFor(std::vector<int> modes, int count, sheets::Paper paper,
@@ -26,4 +26,4 @@ inline sheets::SheetOptions SheetOptionsFor(std::vector<int> modes, int count, s
     return options;
 }
 
-}  // namespace kalvenor::testing
+}  // namespace kalvenor::test_support

@@ -7,7 +7,7 @@
 
 #include "pdf_reader.h"
 
-using namespace kalvenor::testing;
+using namespace kalvenor::test_support;
 
 namespace {
 

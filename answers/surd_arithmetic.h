@@ -1,0 +1,55 @@
+#pragma once
+
+// Exact arithmetic on (p + q√s)/r for reading typed answers. Every operation gives a canonical
+// value or throws ArithmeticFault: the members are kept within 2⁴⁰ and s within 10⁹, so that a
+// comparison can square them without overflow, and anything beyond is refused rather than
+// wrapped.
+
+#include <cstdint>
+
+#include "answer_check.h"
+
+namespace kalvenor::answers {
+
+struct ArithmeticFault {
+    enum class Kind {
+        Overflow,  // a member beyond the limits
+        DivideByZero,
+        NegativeRoot,  // √ of a negative number
+        TwoRadicals,   // a value such as √2 + √3, which is no (p + q√s)/r
+    };
+    Kind kind;
+};
+
+inline constexpr std::int64_t kLargestMember = std::int64_t{1} << 40;
+inline constexpr std::int64_t kLargestRadicand = 1'000'000'000;
+
+// The canonical form of (p + q√s)/r for s ≥ 0 and r ≠ 0.
+Surd Canonical(std::int64_t p, std::int64_t q, std::int64_t s, std::int64_t r);
+bool IsCanonical(const Surd& x);
+
+Surd Rational(std::int64_t numerator, std::int64_t denominator = 1);
+Surd Plus(const Surd& x, const Surd& y);
+Surd Minus(const Surd& x, const Surd& y);
+Surd Negated(const Surd& x);
+Surd Times(const Surd& x, const Surd& y);
+Surd DividedBy(const Surd& x, const Surd& y);
+Surd SquareRoot(const Surd& x);
+
+inline bool IsRational(const Surd& x) {
+    return x.q == 0;
+}
+
+// −1, 0 or 1 as x is below, at or above 0.
+int Sign(const Surd& x);
+
+// n = k²·rest with rest square-free, for n ≥ 1.
+struct SquareSplit {
+    std::int64_t k;
+    std::int64_t rest;
+};
+SquareSplit SplitSquare(std::int64_t n);
+
+std::int64_t Gcd(std::int64_t a, std::int64_t b);
+
+}  // namespace kalvenor::answers
