@@ -2,7 +2,7 @@
 # The window looks the same whatever the desktop asks for: the program started plainly and
 # started under a GTK desktop with a dark theme and large text, which it names explicitly, must
 # draw the same pixels. Only the question and the answer differ, as every start draws afresh.
-# Usage: fixed_look.sh PROGRAM OUTPUT_DIR; run inside an X session (xvfb-run).
+# Usage: fixed_look.sh PROGRAM OUTPUT_DIR; run inside an X session (tests/support/in_xvfb.sh).
 set -euo pipefail
 program=$1
 out=$2
@@ -15,7 +15,7 @@ fail() {
     exit 1
 }
 
-# The X server xvfb-run started, whatever platform the calling shell names for Qt programs.
+# The X server in_xvfb.sh started, whatever platform the calling shell names for Qt programs.
 export QT_QPA_PLATFORM=xcb
 
 # A GTK desktop of a user who wants large, dark text.

@@ -2,7 +2,7 @@
 # The worksheet window as the Debian package delivers it: unpacks the package into a scratch
 # folder (no installation), finds the menu entry "２次方程式のプリント", and starts what its Exec
 # line names the way the menu does, with no arguments. The window's own check (caption, class,
-# a PDF saved with Ctrl+S) then runs on it. Runs inside a private X server (xvfb-run).
+# a PDF saved with Ctrl+S) then runs on it. Runs inside a private X server (tests/support/in_xvfb.sh).
 #
 #     deb_sheet_window.sh DEB-DIR WORK-DIR WINDOW-CHECK-SCRIPT APP-ID
 set -euo pipefail

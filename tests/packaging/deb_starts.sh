@@ -2,7 +2,7 @@
 # Unpacks the Debian package into a scratch folder (no installation), starts the program the way
 # a desktop menu does, through the Exec line of the packaged menu entry, and checks the window a
 # user gets: its caption, its icon, the class the menu entry matches it by, and a clean exit when
-# it is asked to close. Runs inside a private X server (xvfb-run).
+# it is asked to close. Runs inside a private X server (tests/support/in_xvfb.sh).
 #
 #     deb_starts.sh DEB-DIR WORK-DIR CLOSE-REQUEST-TOOL APP-ID CAPTION
 set -euo pipefail

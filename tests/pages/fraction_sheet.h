@@ -8,7 +8,7 @@
 #include "math_line.h"
 #include "sheet.h"
 
-namespace kalvenor::testing {
+namespace kalvenor::test_support {
 
 inline sheets::MathLine Number(int value) {
     return std::move(sheets::LineBuilder().Number(value)).Line();
@@ -127,4 +127,4 @@ inline sheets::Sheet FractionSheet(int count, sheets::Paper paper = sheets::Pape
     return sheet;
 }
 
-}  // namespace kalvenor::testing
+}  // namespace kalvenor::test_support

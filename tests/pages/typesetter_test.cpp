@@ -11,7 +11,7 @@
 #include "text_writer.h"
 
 using namespace kalvenor;
-using namespace kalvenor::testing;
+using namespace kalvenor::test_support;
 using namespace kalvenor::pages;
 
 Q_DECLARE_METATYPE(kalvenor::sheets::MathLine)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The worksheet window as a teacher meets it: kalvenor-sheet started with no arguments, as the
-# menu starts it, on a private X server (run inside xvfb-run). Checks the window's caption and
+# menu starts it, on a private X server (run inside tests/support/in_xvfb.sh). Checks the window's caption and
 # class, keeps a screenshot of it, saves a PDF with Ctrl+S through the save dialog and reads the
 # sheet's text back from it, then copies the sheet as text with Alt+C and reads the X clipboard
 # as another program would.
