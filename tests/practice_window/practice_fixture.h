@@ -9,7 +9,7 @@
 #include "practice_round.h"
 #include "text_writer.h"
 
-namespace kalvenor::testing {
+namespace kalvenor::test_support {
 
 // A checker that gives a scripted verdict for each typed text and counts its calls; what it was
 // not told is ちがいます. The textbook answer as the sheet writes it is always 正解, so a round can
@@ -49,4 +49,4 @@ inline const CheckResult kUnfinishedRoot{kUnfinished,
 inline const CheckResult kUnreadableBracket{
     kUnreadable, QStringLiteral("2文字目のかっこが閉じていません。"), false};
 
-}  // namespace kalvenor::testing
+}  // namespace kalvenor::test_support

@@ -7,7 +7,7 @@
 #include "practice_fixture.h"
 
 using namespace kalvenor;
-using namespace kalvenor::testing;
+using namespace kalvenor::test_support;
 
 Q_DECLARE_METATYPE(kalvenor::RoundChoice)
 

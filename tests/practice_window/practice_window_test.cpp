@@ -20,7 +20,7 @@
 #include "scripted_units.h"
 
 using namespace kalvenor;
-using namespace kalvenor::testing;
+using namespace kalvenor::test_support;
 
 namespace {
 
