@@ -50,4 +50,16 @@ if(NOT (WIN32 OR APPLE))
     endforeach()
 endif()
 
+# The practice program's, likewise.
+if(NOT (WIN32 OR APPLE))
+    install(FILES ${KALVENOR_PRACTICE_DESKTOP_FILE}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${KALVENOR_PRACTICE_METAINFO_FILE}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    foreach(size IN LISTS KALVENOR_DRILL_ICON_SIZES)
+        install(FILES ${KALVENOR_HICOLOR_DIR}/${size}x${size}/apps/${KALVENOR_PRACTICE_APP_ID}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
+endif()
+
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

@@ -4,7 +4,7 @@ set(CPACK_PACKAGE_NAME kalvenor-drill)
 set(CPACK_PACKAGE_VENDOR "Team Kalvenor")
 set(CPACK_PACKAGE_CONTACT "Team Kalvenor <drill@kalvenor.invalid>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://kalvenor.invalid/drill/")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quadratic-equation drill and worksheets (in Japanese)")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quadratic-equation drill, worksheets and practice (in Japanese)")
 # A paragraph for each program in the package, after one line that counts none of them.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Small desktop programs for practising quadratic equations. Their texts are"
@@ -20,6 +20,10 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "answer page and, if wanted, worked solutions: from its window it prints"
     "them or saves them as PDF, and from the command line it writes them as"
     "PDF, LaTeX or plain text. Every sheet has a number that brings it back."
+    ""
+    "kalvenor-practice lets a student solve the same problems alone: each"
+    "typed answer is checked exactly and the reason given, hints show the"
+    "worked solution a line at a time, and every round is kept in a record."
 )
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)

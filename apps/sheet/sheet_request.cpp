@@ -3,40 +3,16 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <algorithm>
 
+#include "choice_reading.h"
 #include "kinds.h"
 
 namespace kalvenor {
 namespace {
 
-constexpr int kUsageStatus = 2;
-
 // Every rejected argument ends here: one line naming the option and what it allows.
 ParsedArguments Mistake(const QString& option, const QString& problem) {
-    return {
-        std::nullopt,
-        {kUsageStatus,
-         QStringLiteral("%1: %2: %3\n").arg(QCoreApplication::applicationName(), option, problem)}};
-}
-
-QString RangeText(sheets::Limits limits) {
-    return QStringLiteral("%1 to %2").arg(limits.low).arg(limits.high);
-}
-
-QString KindRange() {
-    return QStringLiteral("%1 to %2")
-        .arg(sheets::Kinds().front().number)
-        .arg(sheets::Kinds().back().number);
-}
-
-// "1  x² + bx + c = 0 （整数解）", a line for each kind.
-QString KindList() {
-    QStringList lines;
-    for (const sheets::Kind& kind : sheets::Kinds()) {
-        lines << QStringLiteral("%1  %2").arg(kind.number).arg(QString::fromUtf8(kind.caption));
-    }
-    return lines.join(QLatin1Char('\n'));
+    return {std::nullopt, {kUsageStatus, MistakeLine(option, problem)}};
 }
 
 // "a4, b5, b4 or a3": the papers as the command line names them.
@@ -96,28 +72,6 @@ struct Options {
                              QStringLiteral("Show worked solutions on the answer page.")};
 };
 
-std::optional<int> WholeNumber(const QString& text, sheets::Limits limits) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || !limits.Holds(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<std::vector<int>> ReadKinds(const QString& text) {
-    std::vector<int> kinds;
-    for (const QString& part : text.split(QLatin1Char(','))) {
-        bool ok = false;
-        const int kind = part.toInt(&ok);
-        if (!ok || !sheets::FindKind(kind) || std::ranges::find(kinds, kind) != kinds.end()) {
-            return std::nullopt;
-        }
-        kinds.push_back(kind);
-    }
-    return kinds;
-}
-
 std::optional<SheetFormat> FormatNamed(const QString& name) {
     if (name == QLatin1String("pdf")) {
         return SheetFormat::Pdf;
@@ -139,15 +93,8 @@ QString HelpText(const QCommandLineParser& parser) {
     return lines.join(QLatin1Char('\n'));
 }
 
-// The parser's own messages are English sentences of its own; the option is named here instead.
 ParsedArguments ParserMistake(const QCommandLineParser& parser) {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty()) {
-        const QString dashes =
-            unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-        return Mistake(dashes + unknown.first(), QStringLiteral("unknown option; see --help"));
-    }
-    return Mistake(QStringLiteral("arguments"), parser.errorText());
+    return {std::nullopt, {kUsageStatus, ParserMistakeLine(parser)}};
 }
 
 // Fills the request from options already known to be present and well formed in syntax.

@@ -3,12 +3,13 @@
 # program, its menu entry, its AppStream listing, every icon size and the licence, all named by
 # the one application id and free of the paths they were built or installed with.
 #
-#     install_test.sh BUILD-DIR STAGE-DIR PROJECT-VERSION APP-ID ICON-SIZE...
+#     install_test.sh BUILD-DIR STAGE-DIR PROJECT-VERSION APP-ID SHEET-APP-ID PRACTICE-APP-ID
+#                     ICON-SIZE...
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
-build=$1 stage=$2 version=$3 app_id=$4 sheet_app_id=$5
-icon_sizes=("${@:6}")
+build=$1 stage=$2 version=$3 app_id=$4 sheet_app_id=$5 practice_app_id=$6
+icon_sizes=("${@:7}")
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -19,18 +20,23 @@ root=$stage/usr
 expected=(
     bin/kalvenor-drill
     bin/kalvenor-sheet
+    bin/kalvenor-practice
     share/man/man1/kalvenor-drill.1.gz
     share/man/man1/kalvenor-sheet.1.gz
+    share/man/man1/kalvenor-practice.1.gz
     share/doc/kalvenor-drill/changelog.Debian.gz
     share/applications/$app_id.desktop
     share/metainfo/$app_id.metainfo.xml
     share/doc/kalvenor-drill/copyright
     share/applications/$sheet_app_id.desktop
     share/metainfo/$sheet_app_id.metainfo.xml
+    share/applications/$practice_app_id.desktop
+    share/metainfo/$practice_app_id.metainfo.xml
 )
 for size in "${icon_sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
     expected+=("share/icons/hicolor/${size}x${size}/apps/$sheet_app_id.png")
+    expected+=("share/icons/hicolor/${size}x${size}/apps/$practice_app_id.png")
 done
 if ! diff -u <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f -printf '%P\n' | sort); then
     fail "the installed files differ from the expected tree (- expected, + installed)"
@@ -65,9 +71,10 @@ check_app() {
     [[ $newest == "$version" ]] || fail "the metainfo's newest release is '$newest', the program is $version"
 }
 
-# The drill and the worksheet program each have their own menu entry, listing and icons.
+# Each program has its own menu entry, listing and icons.
 check_app "$app_id"
 check_app "$sheet_app_id"
+check_app "$practice_app_id"
 
 # Installing under any prefix gives the same files: none may carry the prefix given at install
 # time or the build tree.

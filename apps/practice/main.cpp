@@ -1,0 +1,84 @@
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "japanese_faces.h"
+#include "kinds.h"
+#include "practice_record.h"
+#include "practice_request.h"
+#include "practice_window.h"
+#include "qt_texts.h"
+#include "random_source.h"
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+void NameProgram() {
+    QCoreApplication::setOrganizationName(QStringLiteral("kalvenor"));
+    QCoreApplication::setApplicationName(QStringLiteral("kalvenor-practice"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KALVENOR_VERSION));
+}
+
+// Whether there is a screen to open the window on: over ssh there is none, and one line says
+// more than Qt's failure to reach a display would.
+bool HasScreen() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) {
+        return true;
+    }
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+// Help, version and mistakes need no window system: the arguments are read before one is
+// reached for.
+kalvenor::ParsedPracticeArguments ReadArguments(int argc, char* argv[]) {
+    const QCoreApplication app(argc, argv);
+    NameProgram();
+    return kalvenor::ParsePracticeArguments(QCoreApplication::arguments());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const kalvenor::ParsedPracticeArguments parsed = ReadArguments(argc, argv);
+    if (!parsed.request) {
+        Print(parsed.exit.status == 0 ? stdout : stderr, parsed.exit.text);
+        return parsed.exit.status;
+    }
+    if (!HasScreen()) {
+        Print(stderr, QStringLiteral("kalvenor-practice: no display to open the window on (see "
+                                     "--help)\n"));
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    NameProgram();
+    QGuiApplication::setDesktopFileName(QStringLiteral(KALVENOR_PRACTICE_APP_ID));
+    kalvenor::UseJapaneseQtTexts();
+    kalvenor::UseJapaneseFaces();
+
+    const QString recordPath = kalvenor::PracticeRecord::defaultPath();
+    QDir().mkpath(QFileInfo(recordPath).path());
+    kalvenor::PracticeRecord record(recordPath);
+    auto numbers = kalvenor::RandomSource::SeededFromClock();
+    kalvenor::PracticeWindow window(&record, numbers);
+    window.show();
+    if (const auto& round = parsed.request->round) {
+        kalvenor::RoundChoice choice = *round;
+        if (!parsed.request->numberGiven) {
+            choice.number = kalvenor::sheets::DrawSheetNumber(numbers);
+        }
+        window.startRound(choice);
+    }
+    return QApplication::exec();
+}
