@@ -2,12 +2,14 @@
 // as a user first reads it. Qt maps a window before it has loaded a font or flushed a frame, so
 // only the screen's pixels tell; this is the one sense of "drawn" every start-up benchmark uses.
 //
-//   window-drawn [--pictures | --page] [--then-wait] PROGRAM [ARGUMENT...]
+//   window-drawn [--pictures | --page | --choosing] [--then-wait] PROGRAM [ARGUMENT...]
 //
 // By default the window is the drill's (or the bare window built to its layout) and is drawn once
 // it shows the question and the answer: yellow labels with dark ink on them; with --pictures the
 // red title and footer as well. With --page it is the worksheet window, drawn once its preview
 // shows a page: the window's right half, across its middle, mostly paper white with ink on it.
+// With --choosing it is the practice window's choosing screen, drawn once its heading (top left)
+// and its 始める button (bottom right) both show dark ink on the window's light grey.
 //
 // Then it ends the program with SIGTERM, which Qt leaves to the default action and after which
 // callgrind still writes its profile. With --then-wait it prints the program's process id instead
@@ -69,6 +71,9 @@ bool IsPictureRed(Rgb pixel) {
 bool IsPaper(Rgb pixel) {
     return pixel.red > 250 && pixel.green > 250 && pixel.blue > 250;
 }
+bool IsLight(Rgb pixel) {
+    return pixel.red > 200 && pixel.green > 200 && pixel.blue > 200;
+}
 
 // The area's pixels as they are on screen; none while the window cannot be read. The script's
 // Xvfb screen is 24-bit true colour: blue, green, red and a spare byte per pixel.
@@ -126,12 +131,30 @@ bool ShowsPage(xcb_connection_t* x, xcb_window_t window, QSize size) {
     return Share(pixels, IsPaper) > 0.6 && ink > 0.002 && ink < 0.2;
 }
 
-enum class Sight { kDrillTexts, kDrillPictures, kPage };
+// The practice window has no colour of its own: its texts on the style's light window colour,
+// where the X screen was black. The heading sits in the top left corner, 始める in the bottom
+// right one, and the window is flushed whole, so both drawn means the screen is.
+bool ShowsInkOnLight(xcb_connection_t* x, xcb_window_t window, const QRect& area) {
+    const std::vector<Rgb> pixels = Pixels(x, window, area);
+    return Share(pixels, IsLight) > 0.5 && Share(pixels, IsInk) > 0.005;
+}
+
+bool ShowsChoosing(xcb_connection_t* x, xcb_window_t window, QSize size) {
+    constexpr int kBand = 70;
+    return ShowsInkOnLight(x, window, QRect(0, 0, size.width() / 2, kBand)) &&
+           ShowsInkOnLight(
+               x, window,
+               QRect(size.width() * 3 / 4, size.height() - kBand, size.width() / 4, kBand));
+}
+
+enum class Sight { kDrillTexts, kDrillPictures, kPage, kChoosing };
 
 bool IsDrawn(xcb_connection_t* x, xcb_window_t window, QSize size, Sight sight) {
     switch (sight) {
         case Sight::kPage:
             return ShowsPage(x, window, size);
+        case Sight::kChoosing:
+            return ShowsChoosing(x, window, size);
         case Sight::kDrillPictures:
             if (!ShowsPicture(x, window, layout::kTitle) ||
                 !ShowsPicture(x, window, layout::kFooter)) {
@@ -194,6 +217,8 @@ int main(int argc, char* argv[]) {
             sight = Sight::kDrillPictures;
         } else if (option == "--page") {
             sight = Sight::kPage;
+        } else if (option == "--choosing") {
+            sight = Sight::kChoosing;
         } else if (option == "--then-wait") {
             thenWait = true;
         } else {
@@ -202,7 +227,8 @@ int main(int argc, char* argv[]) {
     }
     if (!known || first == argc) {
         std::fputs(
-            "usage: window-drawn [--pictures | --page] [--then-wait] PROGRAM [ARGUMENT...]\n",
+            "usage: window-drawn [--pictures | --page | --choosing] [--then-wait] PROGRAM "
+            "[ARGUMENT...]\n",
             stderr);
         return 2;
     }

@@ -99,10 +99,27 @@ QString ShownPath(const QString& path) {
 
 }  // namespace
 
-PracticeRecord::PracticeRecord(const QString& path, Sync sync) : path_(path), sync_(sync) {
+PracticeRecord::PracticeRecord(const QString& path, Sync sync, Opening opening)
+    : path_(path), sync_(sync) {
     static std::atomic<int> serial{0};
     connection_ = QStringLiteral("kalvenor-record-%1").arg(++serial);
+    if (opening == Opening::Now) {
+        open();
+    }
+}
 
+// Called from the readers too: opening changes what the record can do, not what it holds.
+void PracticeRecord::openOnFirstUse() const {
+    if (!opened_) {
+        const_cast<PracticeRecord*>(this)->open();
+    }
+}
+
+void PracticeRecord::open() {
+    if (opened_) {
+        return;
+    }
+    opened_ = true;
     if (!QSqlDatabase::isDriverAvailable(kDriver)) {
         cannotSave(QStringLiteral("SQLite のドライバー（QSQLITE）が入っていません"));
         return;
@@ -156,14 +173,17 @@ QString PracticeRecord::defaultPath() {
 }
 
 bool PracticeRecord::canSave() const {
+    openOnFirstUse();
     return canSave_;
 }
 
 QString PracticeRecord::notice() const {
+    openOnFirstUse();
     return notice_;
 }
 
 QString PracticeRecord::movedAsidePath() const {
+    openOnFirstUse();
     return movedAside_;
 }
 
@@ -402,6 +422,7 @@ bool PracticeRecord::reportWrite(bool ok) {
 }
 
 std::optional<qint64> PracticeRecord::beginRound(const RoundStart& round) {
+    openOnFirstUse();
     if (!canSave_) {
         return std::nullopt;
     }
@@ -426,6 +447,7 @@ std::optional<qint64> PracticeRecord::beginRound(const RoundStart& round) {
 }
 
 bool PracticeRecord::recordAnswer(qint64 round, const RecordedAnswer& answer) {
+    openOnFirstUse();
     if (!canSave_) {
         return false;
     }
@@ -462,6 +484,7 @@ bool PracticeRecord::recordAnswer(qint64 round, const RecordedAnswer& answer) {
 }
 
 bool PracticeRecord::finishRound(qint64 round, qint64 milliseconds) {
+    openOnFirstUse();
     if (!canSave_) {
         return false;
     }
@@ -478,6 +501,7 @@ bool PracticeRecord::finishRound(qint64 round, qint64 milliseconds) {
 }
 
 std::vector<RoundSummary> PracticeRecord::rounds() const {
+    openOnFirstUse();
     std::vector<RoundSummary> rounds;
     if (!open_) {
         return rounds;
@@ -518,6 +542,7 @@ std::vector<RoundSummary> PracticeRecord::rounds() const {
 }
 
 std::vector<KindShare> PracticeRecord::shareByKind() const {
+    openOnFirstUse();
     std::vector<KindShare> shares;
     if (!open_) {
         return shares;
@@ -535,6 +560,7 @@ std::vector<KindShare> PracticeRecord::shareByKind() const {
 }
 
 std::vector<StoredAnswer> PracticeRecord::answers(qint64 round) const {
+    openOnFirstUse();
     std::vector<StoredAnswer> answers;
     if (!open_) {
         return answers;

@@ -70,7 +70,12 @@ class PracticeRecord {
     // power cut, or only the operating system, which outlives the program being killed but not
     // the machine — quicker, for filling records in tests and benchmarks.
     enum class Sync { Disk, System };
-    explicit PracticeRecord(const QString& path, Sync sync = Sync::Disk);
+    // When the file is opened and checked whole, which takes a while for a long record: at once,
+    // or at the first call that needs it (or open()), so that a program can show its window
+    // first.
+    enum class Opening { Now, OnFirstUse };
+    explicit PracticeRecord(const QString& path, Sync sync = Sync::Disk,
+                            Opening opening = Opening::Now);
     ~PracticeRecord();
     PracticeRecord(const PracticeRecord&) = delete;
     PracticeRecord& operator=(const PracticeRecord&) = delete;
@@ -79,6 +84,9 @@ class PracticeRecord {
     static QString defaultPath();
     // The schema this program writes; a file with a greater PRAGMA user_version is left alone.
     static constexpr int kSchemaVersion = 1;
+
+    // Opens the file as the constructor describes, if that has not been done yet.
+    void open();
 
     bool canSave() const;
     QString notice() const;  // empty when nothing to tell; also set when a write fails
@@ -97,6 +105,7 @@ class PracticeRecord {
   private:
     enum class FileState { Usable, Broken, Foreign, Newer, Unavailable };
 
+    void openOnFirstUse() const;
     void openForReading();
     bool openConnection(QSqlError* error = nullptr);
     void closeConnection();
@@ -110,6 +119,7 @@ class PracticeRecord {
     QString path_;
     Sync sync_;
     QString connection_;
+    bool opened_ = false;
     bool open_ = false;
     bool readOnly_ = false;
     bool canSave_ = false;

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -457,10 +458,10 @@ void PracticeWindow::checkTyped() {
         return;
     }
     round_->check(answer_->text());
-    recorder_.answered(*round_);
     showVerdict();
     showSteps();
     answer_->setFocus();
+    recordShownAnswer();
 }
 
 void PracticeWindow::showHint() {
@@ -473,12 +474,22 @@ void PracticeWindow::showHint() {
 void PracticeWindow::showSolution() {
     const bool stoodBefore = round_->current().stands();
     round_->showSolution();
-    if (!stoodBefore) {
-        recorder_.answered(*round_);
-    }
     showVerdict();
     showSteps();
     answer_->setFocus();
+    if (!stoodBefore) {
+        recordShownAnswer();
+    }
+}
+
+// The verdict goes on screen before the answer is committed, which waits for the disk: the
+// student reads it a frame sooner. The commit still ends before this returns, so nothing the
+// student does next can come before it, and no checked answer goes unrecorded.
+void PracticeWindow::recordShownAnswer() {
+    // Laid out first, so that the frame shown is the one that stays.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    verdict_->repaint();
+    recorder_.answered(*round_);
 }
 
 void PracticeWindow::nextProblem() {

@@ -70,6 +70,7 @@ class PracticeWindow : public QWidget {
     void checkTyped();
     void showHint();
     void showSolution();
+    void recordShownAnswer();
     void nextProblem();
     void insertText(const QString& text);
     void showProblem();

@@ -1,7 +1,8 @@
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <cstdio>
 
 #include "japanese_faces.h"
@@ -47,6 +48,27 @@ kalvenor::ParsedPracticeArguments ReadArguments(int argc, char* argv[]) {
     return kalvenor::ParsePracticeArguments(QCoreApplication::arguments());
 }
 
+// Opens the record once the window has first been painted: the record is checked whole as it
+// opens, which on some years of practice takes longer than the window does to appear. Whatever
+// needs the record before then (a round from the command line) opens it itself.
+class OpenAfterFirstPaint : public QObject {
+  public:
+    explicit OpenAfterFirstPaint(kalvenor::PracticeRecord& record) : record_(record) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued behind the paint's own flush to the screen.
+            QTimer::singleShot(0, this, [this] { record_.open(); });
+        }
+        return false;
+    }
+
+  private:
+    kalvenor::PracticeRecord& record_;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -67,11 +89,13 @@ int main(int argc, char* argv[]) {
     kalvenor::UseJapaneseQtTexts();
     kalvenor::UseJapaneseFaces();
 
-    const QString recordPath = kalvenor::PracticeRecord::defaultPath();
-    QDir().mkpath(QFileInfo(recordPath).path());
-    kalvenor::PracticeRecord record(recordPath);
+    kalvenor::PracticeRecord record(kalvenor::PracticeRecord::defaultPath(),
+                                    kalvenor::PracticeRecord::Sync::Disk,
+                                    kalvenor::PracticeRecord::Opening::OnFirstUse);
     auto numbers = kalvenor::RandomSource::SeededFromClock();
     kalvenor::PracticeWindow window(&record, numbers);
+    OpenAfterFirstPaint opener(record);
+    window.installEventFilter(&opener);
     window.show();
     if (const auto& round = parsed.request->round) {
         kalvenor::RoundChoice choice = *round;

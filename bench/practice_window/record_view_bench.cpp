@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "filled_record.h"
 #include "practice_record.h"
 #include "record_view.h"
 
@@ -21,7 +22,6 @@ namespace kalvenor {
 namespace {
 
 constexpr int kRounds = 10000;
-constexpr int kProblems = 10;
 
 // Counts the paints that reach the widgets it watches, so that a view counts as open only once
 // its table and both charts are drawn.
@@ -62,44 +62,9 @@ class RecordViewBench : public QObject {
     std::unique_ptr<PracticeRecord> record_;
 };
 
-// One round every eight hours or so, every kind in turn, ten answers each with a few mended
-// on the way: what the list, the sums and the charts read.
 void RecordViewBench::initTestCase() {
     path_ = dir_.filePath(QStringLiteral("record.sqlite"));
-    {
-        PracticeRecord record(path_, PracticeRecord::Sync::System);
-        QVERIFY(record.canSave());
-        const QDateTime first = QDateTime::currentDateTime().addDays(-kRounds / 3);
-        for (int r = 0; r < kRounds; ++r) {
-            const int kind = r % 4 + 1;
-            const auto round = record.beginRound({first.addSecs(qint64(r) * 8 * 3600),
-                                                  {kind},
-                                                  std::uint32_t(r % 999999 + 1),
-                                                  kProblems});
-            QVERIFY(round);
-            for (int p = 0; p < kProblems; ++p) {
-                RecordedAnswer answer{p,
-                                      kind,
-                                      QStringLiteral("x² + 2x − 15 = 0"),
-                                      QStringLiteral("x = −5, 3"),
-                                      QStringLiteral("正解"),
-                                      true,
-                                      (r + p) % 3 == 0 ? 1 : 0};
-                if ((r + p) % 5 == 0) {
-                    answer.verdict = QStringLiteral("もう少し");
-                    answer.final = false;
-                    QVERIFY(record.recordAnswer(*round, answer));
-                    answer.verdict =
-                        (r + p) % 2 ? QStringLiteral("正解") : QStringLiteral("ちがいます");
-                    answer.final = true;
-                }
-                QVERIFY(record.recordAnswer(*round, answer));
-            }
-            if (r + 1 < kRounds) {
-                QVERIFY(record.finishRound(*round, 120000 + r % 300 * 1000));
-            }
-        }
-    }
+    QVERIFY(bench::FillRecord(path_, kRounds));
     record_ = std::make_unique<PracticeRecord>(path_);
     QCOMPARE(record_->notice(), QString());
     QCOMPARE(int(record_->rounds().size()), kRounds);
