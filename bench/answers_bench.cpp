@@ -16,7 +16,7 @@ namespace {
 
 struct Answer {
     std::string text;
-    std::vector<Surd> roots;
+    std::vector<ExactRoot> roots;
 };
 
 // The sheet's answer to every equation of kinds 1 to 4, with its roots.
@@ -25,7 +25,7 @@ std::vector<Answer> TextbookAnswers() {
     const int multipliers[] = {-10, -9, -8, -7, -6, -5, -4, -3, -2, -1, 2, 3, 4, 5, 6, 7, 8, 9};
     for (int r1 = -19; r1 <= 20; ++r1) {
         for (int r2 = r1; r2 <= 20; ++r2) {
-            std::vector<Surd> roots = {{r1}};
+            std::vector<ExactRoot> roots = {{r1}};
             if (r2 != r1) {
                 roots.push_back({r2});
             }
@@ -48,8 +48,8 @@ std::vector<Answer> TextbookAnswers() {
             if (!equation || (c == 0 && SurdAttempt(b, 1))) {
                 continue;  // a drawn 0 is the 1 already listed
             }
-            const std::vector<Surd> roots = {{equation->p, equation->q, equation->s, 1},
-                                             {equation->p, -equation->q, equation->s, 1}};
+            const std::vector<ExactRoot> roots = {{equation->p, equation->q, equation->s, 1},
+                                                  {equation->p, -equation->q, equation->s, 1}};
             const std::string text =
                 sheets::MathLineText(sheets::SurdProblem(2, *equation, 1).answer);
             answers.push_back({text, roots});

@@ -6,12 +6,13 @@
 namespace kalvenor {
 
 // A root (p + q√s)/r in lowest terms: r > 0, s square-free, gcd(p, q, r) = 1. A rational root has
-// q = 0 and s = 1. −5/2 is {−5, 0, 1, 2}; (−1 + √2)/2 is {−1, 1, 2, 2}; 3 − 2√5 is {3, −2, 5, 1}.
+// q = 0 and s = 1. −5/2 is {−5, 0, 1, 2}; (−1 + √2)/2 is {−1, 1, 2, 2}; 3 − 2√5 is {3, −2, 5, 1};
+// a whole number n is just {n}. In lowest terms equal values have equal members.
 struct ExactRoot {
-    std::int64_t p;
-    std::int64_t q;
-    std::int64_t s;
-    std::int64_t r;
+    std::int64_t p = 0;
+    std::int64_t q = 0;
+    std::int64_t s = 1;
+    std::int64_t r = 1;
 
     friend bool operator==(const ExactRoot&, const ExactRoot&) = default;
 };

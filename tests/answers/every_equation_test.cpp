@@ -41,7 +41,7 @@ std::string WrittenOut(int p, int q, int s, bool rootFirst) {
 
 struct Equation {
     int mode;
-    std::vector<Surd> roots;
+    std::vector<ExactRoot> roots;
     std::string textbook;                 // the sheet's answer line
     std::vector<std::string> otherForms;  // correct all the same
     std::string flipped;                  // both signs changed; empty when that is the same pair
