@@ -762,8 +762,8 @@ class FormCheck {
         if (value.p <= 1) {
             return Flaw::WholeSquare;
         }
-        const SquareSplit split = SplitSquare(value.p);
-        return split.rest == 1 ? Flaw::WholeSquare : split.k > 1 ? Flaw::SquareFactor : Flaw::None;
+        const SquareFactor split = SplitSquareFactor(value.p);
+        return split.s == 1 ? Flaw::WholeSquare : split.k > 1 ? Flaw::SquareFactor : Flaw::None;
     }
 
     // A term of a sum at the top, or the whole root; a sign only where `signed` allows.

@@ -76,24 +76,6 @@ std::int64_t Gcd(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(x);
 }
 
-SquareSplit SplitSquare(std::int64_t n) {
-    SquareSplit split{1, 1};
-    for (std::int64_t factor = 2; factor * factor <= n; ++factor) {
-        int power = 0;
-        for (; n % factor == 0; n /= factor) {
-            ++power;
-        }
-        for (int i = 0; i < power / 2; ++i) {
-            split.k *= factor;
-        }
-        if (power % 2 == 1) {
-            split.rest *= factor;
-        }
-    }
-    split.rest *= n;
-    return split;
-}
-
 ExactRoot Canonical(std::int64_t p, std::int64_t q, std::int64_t s, std::int64_t r) {
     if (r == 0) {
         throw ArithmeticFault{Fault::DivideByZero};
@@ -108,9 +90,9 @@ ExactRoot Canonical(std::int64_t p, std::int64_t q, std::int64_t s, std::int64_t
         q = 0;
         s = 1;
     } else {
-        const SquareSplit split = SplitSquare(s);
+        const SquareFactor split = SplitSquareFactor(s);
         q = Mul(q, split.k);
-        s = split.rest;
+        s = split.s;
         if (s == 1) {
             p = Add(p, q);
             q = 0;

@@ -43,13 +43,6 @@ inline bool IsRational(const ExactRoot& x) {
 // −1, 0 or 1 as x is below, at or above 0.
 int Sign(const ExactRoot& x);
 
-// n = k²·rest with rest square-free, for n ≥ 1.
-struct SquareSplit {
-    std::int64_t k;
-    std::int64_t rest;
-};
-SquareSplit SplitSquare(std::int64_t n);
-
 std::int64_t Gcd(std::int64_t a, std::int64_t b);
 
 }  // namespace kalvenor::answers
