@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "answer_check.h"
+#include "exact_root.h"
 
 namespace {
 
@@ -31,18 +32,32 @@ struct Problem {
     std::vector<ExactRoot> roots;
 };
 
-const std::array<Problem, 11> kProblems = {{
-    {1, 2, -15, {{-5}, {3}}},
-    {1, 4, 1, {{-2, 1, 3, 1}, {-2, -1, 3, 1}}},
-    {2, 5, 1, {{-5, 1, 17, 4}, {-5, -1, 17, 4}}},
-    {3, -4, -5, {{2, 1, 19, 3}, {2, -1, 19, 3}}},
-    {2, 1, -3, {{-3, 0, 1, 2}, {1}}},
-    {4, 4, 1, {{-1, 0, 1, 2}}},
-    {1, 0, -49, {{7}, {-7}}},
-    {1, 0, -14, {{0, 1, 14, 1}, {0, -1, 14, 1}}},
-    {3, 0, -2, {{0, 1, 6, 3}, {0, -1, 6, 3}}},
-    {9, -6, 1, {{1, 0, 1, 3}}},
-    {1, -2, -1, {{1, 1, 2, 1}, {1, -1, 2, 1}}},
+// The roots as the problems give them, ascending.
+Problem Equation(int a, int b, int c) {
+    return {a, b, c, kalvenor::QuadraticRoots(a, b, c)};
+}
+
+// Problems of every kind, the chapter's fractions, radicals over a denominator and double roots
+// among them.
+const std::array<Problem, 18> kProblems = {{
+    Equation(1, 2, -15),    // −5, 3
+    Equation(1, 0, -49),    // ±7
+    Equation(1, 4, 1),      // −2 ± √3
+    Equation(1, 0, -14),    // ±√14
+    Equation(1, -2, -1),    // 1 ± √2
+    Equation(3, 0, -2),     // 3x² = 2: ±√6/3
+    Equation(4, 0, -9),     // 4x² = 9: ±3/2
+    Equation(1, -6, 4),     // (x − 3)² = 5: 3 ± √5
+    Equation(2, 5, 1),      // (−5 ± √17)/4
+    Equation(3, -4, -5),    // (2 ± √19)/3
+    Equation(2, 10, -3),    // (−5 ± √31)/2
+    Equation(5, -1, -2),    // (1 ± √41)/10
+    Equation(3, -5, 2),     // 2/3, 1
+    Equation(2, 1, -3),     // −3/2, 1
+    Equation(30, 11, -28),  // −7/6, 4/5
+    Equation(8, 6, 1),      // −1/2, −1/4
+    Equation(4, 4, 1),      // −1/2 twice
+    Equation(9, -6, 1),     // 1/3 twice
 }};
 
 [[noreturn]] void Fail(const char* what, std::string_view typed) {
