@@ -349,7 +349,7 @@ bool IsNotRootList(const std::vector<Token>& tokens) {
 // ---- expressions
 
 struct Values {
-    std::array<Surd, kMostValuesPerRoot> items{};
+    std::array<ExactRoot, kMostValuesPerRoot> items{};
     int count = 0;
 };
 
@@ -548,7 +548,7 @@ class Evaluator {
         return {Verdict::Kind::Wrong, reason::kNegativeRoot, 0};
     }
 
-    static void Push(Values& values, const Surd& value, std::size_t position) {
+    static void Push(Values& values, const ExactRoot& value, std::size_t position) {
         if (values.count == kMostValuesPerRoot) {
             throw Unreadable(reason::kTooManyPlusMinus, position);
         }
@@ -587,7 +587,7 @@ class Evaluator {
             case Op::PlusMinusSign: {
                 Values out;
                 for (int i = 0; i < a.count; ++i) {
-                    const Surd& value = a.items[static_cast<std::size_t>(i)];
+                    const ExactRoot& value = a.items[static_cast<std::size_t>(i)];
                     Push(out, value, node.position);
                     Push(out, Negated(value), node.position);
                 }
@@ -600,8 +600,8 @@ class Evaluator {
         Values out;
         for (int i = 0; i < a.count; ++i) {
             for (int j = 0; j < b.count; ++j) {
-                const Surd& x = a.items[static_cast<std::size_t>(i)];
-                const Surd& y = b.items[static_cast<std::size_t>(j)];
+                const ExactRoot& x = a.items[static_cast<std::size_t>(i)];
+                const ExactRoot& y = b.items[static_cast<std::size_t>(j)];
                 switch (node.op) {
                     case Op::Add:
                         Push(out, Plus(x, y), node.position);
@@ -752,7 +752,7 @@ class FormCheck {
 
     Flaw Root(const Node& node) const {
         const Node& operand = Unbracketed(node.a);
-        const Surd& value = operand.values.items[0];
+        const ExactRoot& value = operand.values.items[0];
         if (operand.op != Op::Number) {
             return IsRational(value) && value.r != 1 ? Flaw::FractionUnderRoot : Flaw::Compute;
         }
@@ -762,8 +762,8 @@ class FormCheck {
         if (value.p <= 1) {
             return Flaw::WholeSquare;
         }
-        const SquareSplit split = SplitSquare(value.p);
-        return split.rest == 1 ? Flaw::WholeSquare : split.k > 1 ? Flaw::SquareFactor : Flaw::None;
+        const SquareFactor split = SplitSquareFactor(value.p);
+        return split.s == 1 ? Flaw::WholeSquare : split.k > 1 ? Flaw::SquareFactor : Flaw::None;
     }
 
     // A term of a sum at the top, or the whole root; a sign only where `signed` allows.
@@ -844,7 +844,7 @@ class FormCheck {
         if (HasRoot(node.b)) {
             return Flaw::RootInDenominator;
         }
-        const Surd& below = denominator.values.items[0];
+        const ExactRoot& below = denominator.values.items[0];
         if (Sign(below) < 0) {
             return Flaw::NegativeDenominator;
         }
@@ -860,7 +860,7 @@ class FormCheck {
         if (const Flaw flaw = Numerator(nodes_[node.a]); flaw != Flaw::None) {
             return flaw;
         }
-        const Surd& above = nodes_[node.a].values.items[0];
+        const ExactRoot& above = nodes_[node.a].values.items[0];
         if (above.r != 1) {
             return Flaw::Compute;
         }
@@ -881,7 +881,7 @@ class FormCheck {
 struct Reading {
     std::vector<Node> nodes;
     std::vector<int> items;
-    std::vector<Surd> values;  // every item's values in order
+    std::vector<ExactRoot> values;  // every item's values in order
 };
 
 Reading Read(std::string_view typed) {
@@ -915,13 +915,13 @@ Reading Read(std::string_view typed) {
 
 // ---- judging
 
-bool Contains(const std::vector<Surd>& set, const Surd& value) {
+bool Contains(const std::vector<ExactRoot>& set, const ExactRoot& value) {
     return std::find(set.begin(), set.end(), value) != set.end();
 }
 
-std::vector<Surd> Distinct(const std::vector<Surd>& values) {
-    std::vector<Surd> distinct;
-    for (const Surd& value : values) {
+std::vector<ExactRoot> Distinct(const std::vector<ExactRoot>& values) {
+    std::vector<ExactRoot> distinct;
+    for (const ExactRoot& value : values) {
         if (!Contains(distinct, value)) {
             distinct.push_back(value);
         }
@@ -929,13 +929,13 @@ std::vector<Surd> Distinct(const std::vector<Surd>& values) {
     return distinct;
 }
 
-bool SameSet(const std::vector<Surd>& a, const std::vector<Surd>& b) {
+bool SameSet(const std::vector<ExactRoot>& a, const std::vector<ExactRoot>& b) {
     return a.size() == b.size() &&
-           std::all_of(a.begin(), a.end(), [&](const Surd& x) { return Contains(b, x); });
+           std::all_of(a.begin(), a.end(), [&](const ExactRoot& x) { return Contains(b, x); });
 }
 
-bool Subset(const std::vector<Surd>& a, const std::vector<Surd>& b) {
-    return std::all_of(a.begin(), a.end(), [&](const Surd& x) { return Contains(b, x); });
+bool Subset(const std::vector<ExactRoot>& a, const std::vector<ExactRoot>& b) {
+    return std::all_of(a.begin(), a.end(), [&](const ExactRoot& x) { return Contains(b, x); });
 }
 
 int DecimalsIn(const std::vector<Node>& nodes, int index) {
@@ -952,7 +952,7 @@ int DecimalsIn(const std::vector<Node>& nodes, int index) {
 
 // A rational value within one unit of its last decimal place of a root it is not: the root was
 // worked out on a calculator and rounded or cut off.
-const Surd* RoundedRoot(const Reading& reading, const std::vector<Surd>& roots) {
+const ExactRoot* RoundedRoot(const Reading& reading, const std::vector<ExactRoot>& roots) {
     for (int item : reading.items) {
         const int decimals = DecimalsIn(reading.nodes, item);
         if (decimals == 0) {
@@ -964,14 +964,14 @@ const Surd* RoundedRoot(const Reading& reading, const std::vector<Surd>& roots) 
         }
         const Values& values = reading.nodes[item].values;
         for (int i = 0; i < values.count; ++i) {
-            const Surd& value = values.items[static_cast<std::size_t>(i)];
-            for (const Surd& root : roots) {
+            const ExactRoot& value = values.items[static_cast<std::size_t>(i)];
+            for (const ExactRoot& root : roots) {
                 if (!IsRational(value) || value == root) {
                     continue;
                 }
                 try {
-                    const Surd gap = Minus(root, value);
-                    const Surd distance = Sign(gap) < 0 ? Negated(gap) : gap;
+                    const ExactRoot gap = Minus(root, value);
+                    const ExactRoot distance = Sign(gap) < 0 ? Negated(gap) : gap;
                     if (Sign(Minus(Rational(1, scale), distance)) > 0) {
                         return &root;
                     }
@@ -984,11 +984,11 @@ const Surd* RoundedRoot(const Reading& reading, const std::vector<Surd>& roots) 
 }
 
 // Whether a/b or b/a is a whole number of size 2 or more.
-bool WholeRatio(const Surd& a, const Surd& b) {
+bool WholeRatio(const ExactRoot& a, const ExactRoot& b) {
     if (Sign(a) == 0 || Sign(b) == 0) {
         return false;
     }
-    for (const Surd& ratio : {DividedBy(a, b), DividedBy(b, a)}) {
+    for (const ExactRoot& ratio : {DividedBy(a, b), DividedBy(b, a)}) {
         if (IsRational(ratio) && ratio.r == 1 && (ratio.p >= 2 || ratio.p <= -2)) {
             return true;
         }
@@ -998,16 +998,16 @@ bool WholeRatio(const Surd& a, const Surd& b) {
 
 // (4 ± 2√19)/6 written (2 ± 2√19)/3: the pair's centre or its spread is right and the other is
 // a whole multiple (or part) of what it should be.
-bool PartDivided(const std::vector<Surd>& typed, const std::vector<Surd>& roots) {
+bool PartDivided(const std::vector<ExactRoot>& typed, const std::vector<ExactRoot>& roots) {
     if (typed.size() != 2 || roots.size() != 2) {
         return false;
     }
     try {
-        const Surd half = Rational(1, 2);
-        const Surd typedCentre = Times(Plus(typed[0], typed[1]), half);
-        const Surd typedSpread = Times(Minus(typed[0], typed[1]), half);
-        const Surd centre = Times(Plus(roots[0], roots[1]), half);
-        const Surd spread = Times(Minus(roots[0], roots[1]), half);
+        const ExactRoot half = Rational(1, 2);
+        const ExactRoot typedCentre = Times(Plus(typed[0], typed[1]), half);
+        const ExactRoot typedSpread = Times(Minus(typed[0], typed[1]), half);
+        const ExactRoot centre = Times(Plus(roots[0], roots[1]), half);
+        const ExactRoot spread = Times(Minus(roots[0], roots[1]), half);
         const bool sameSpread = typedSpread == spread || typedSpread == Negated(spread);
         return (typedCentre == centre && WholeRatio(typedSpread, spread)) ||
                (sameSpread && WholeRatio(typedCentre, centre) &&
@@ -1017,17 +1017,17 @@ bool PartDivided(const std::vector<Surd>& typed, const std::vector<Surd>& roots)
     }
 }
 
-std::vector<Surd> NegatedAll(const std::vector<Surd>& values) {
-    std::vector<Surd> negated;
-    for (const Surd& value : values) {
+std::vector<ExactRoot> NegatedAll(const std::vector<ExactRoot>& values) {
+    std::vector<ExactRoot> negated;
+    for (const ExactRoot& value : values) {
         negated.push_back(Negated(value));
     }
     return negated;
 }
 
-const char* WrongReason(const Reading& reading, const std::vector<Surd>& typed,
-                        const std::vector<Surd>& roots) {
-    if (const Surd* root = RoundedRoot(reading, roots)) {
+const char* WrongReason(const Reading& reading, const std::vector<ExactRoot>& typed,
+                        const std::vector<ExactRoot>& roots) {
+    if (const ExactRoot* root = RoundedRoot(reading, roots)) {
         return IsRational(*root) ? reason::kRoundedFraction : reason::kRoundedSurd;
     }
     if (SameSet(NegatedAll(typed), roots)) {
@@ -1043,14 +1043,14 @@ const char* WrongReason(const Reading& reading, const std::vector<Surd>& typed,
         return reason::kTooMany;
     }
     if (std::any_of(typed.begin(), typed.end(),
-                    [&](const Surd& x) { return Contains(roots, x); })) {
+                    [&](const ExactRoot& x) { return Contains(roots, x); })) {
         return reason::kOneWrong;
     }
     return reason::kWrong;
 }
 
-Verdict Finished(const Reading& reading, const std::vector<Surd>& typed,
-                 const std::vector<Surd>& roots) {
+Verdict Finished(const Reading& reading, const std::vector<ExactRoot>& typed,
+                 const std::vector<ExactRoot>& roots) {
     const FormCheck form(reading.nodes);
     for (int item : reading.items) {
         if (const Flaw flaw = form.Item(item); flaw != Flaw::None) {
@@ -1080,15 +1080,15 @@ std::string_view VerdictWord(Verdict::Kind kind) {
     return "読み取れません";
 }
 
-Verdict Judge(std::string_view typed, std::span<const Surd> roots) {
+Verdict Judge(std::string_view typed, std::span<const ExactRoot> roots) {
     if (roots.empty() || roots.size() > 2 ||
         !std::all_of(roots.begin(), roots.end(), IsCanonical)) {
         throw std::invalid_argument("Judge needs one or two canonical roots");
     }
-    const std::vector<Surd> expected = Distinct({roots.begin(), roots.end()});
+    const std::vector<ExactRoot> expected = Distinct({roots.begin(), roots.end()});
     try {
         const Reading reading = Read(typed);
-        const std::vector<Surd> values = Distinct(reading.values);
+        const std::vector<ExactRoot> values = Distinct(reading.values);
         if (SameSet(values, expected)) {
             return Finished(reading, values, expected);
         }
@@ -1098,7 +1098,7 @@ Verdict Judge(std::string_view typed, std::span<const Surd> roots) {
     }
 }
 
-std::optional<std::vector<Surd>> TypedValues(std::string_view typed) {
+std::optional<std::vector<ExactRoot>> TypedValues(std::string_view typed) {
     try {
         return Read(typed).values;
     } catch (const ReadFault&) {

@@ -1,10 +1,10 @@
 #pragma once
 
 // Judges the roots a student typed against the problem's roots, exactly: what was typed is read
-// into numbers (p + q√s)/r with whole p, q, s, r and compared as such, never as floating point,
-// then its form is judged.
+// into numbers (p + q√s)/r with whole p, q, s, r, the problems' own ExactRoot, and compared as
+// such, never as floating point, then its form is judged.
 //
-//   const Surd roots[] = {{-5, 1, 17, 4}, {-5, -1, 17, 4}};   // (−5 ± √17)/4
+//   const ExactRoot roots[] = {{-5, 1, 17, 4}, {-5, -1, 17, 4}};   // (−5 ± √17)/4
 //   Judge("x = (−5 ± √17)/4", roots)      Correct     "正しく答えられています。"
 //   Judge("−5/4 ± √17/4", roots)          Correct
 //   Judge("(−10 ± 2√17)/8", roots)        Unfinished  "約分できます。"
@@ -25,18 +25,9 @@
 #include <string_view>
 #include <vector>
 
+#include "exact_root.h"
+
 namespace kalvenor::answers {
-
-// (p + q√s)/r. Canonical when s is square-free and at least 1 (s = 1 and q = 0 for a rational),
-// r > 0, and p, q and r have no common factor: then equal values have equal members.
-struct Surd {
-    std::int64_t p = 0;
-    std::int64_t q = 0;
-    std::int64_t s = 1;
-    std::int64_t r = 1;
-
-    friend bool operator==(const Surd&, const Surd&) = default;
-};
 
 struct Verdict {
     enum class Kind {
@@ -55,10 +46,10 @@ std::string_view VerdictWord(Verdict::Kind kind);
 
 // `roots`: the problem's two roots, or its double root once, each canonical; throws
 // std::invalid_argument when there are none or more than two, or one is not canonical.
-Verdict Judge(std::string_view typed, std::span<const Surd> roots);
+Verdict Judge(std::string_view typed, std::span<const ExactRoot> roots);
 
 // The values typed, canonical and in the order written, a ± giving two; nothing when the answer
 // is unreadable or not a list of roots.
-std::optional<std::vector<Surd>> TypedValues(std::string_view typed);
+std::optional<std::vector<ExactRoot>> TypedValues(std::string_view typed);
 
 }  // namespace kalvenor::answers

@@ -76,25 +76,7 @@ std::int64_t Gcd(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(x);
 }
 
-SquareSplit SplitSquare(std::int64_t n) {
-    SquareSplit split{1, 1};
-    for (std::int64_t factor = 2; factor * factor <= n; ++factor) {
-        int power = 0;
-        for (; n % factor == 0; n /= factor) {
-            ++power;
-        }
-        for (int i = 0; i < power / 2; ++i) {
-            split.k *= factor;
-        }
-        if (power % 2 == 1) {
-            split.rest *= factor;
-        }
-    }
-    split.rest *= n;
-    return split;
-}
-
-Surd Canonical(std::int64_t p, std::int64_t q, std::int64_t s, std::int64_t r) {
+ExactRoot Canonical(std::int64_t p, std::int64_t q, std::int64_t s, std::int64_t r) {
     if (r == 0) {
         throw ArithmeticFault{Fault::DivideByZero};
     }
@@ -108,9 +90,9 @@ Surd Canonical(std::int64_t p, std::int64_t q, std::int64_t s, std::int64_t r) {
         q = 0;
         s = 1;
     } else {
-        const SquareSplit split = SplitSquare(s);
+        const SquareFactor split = SplitSquareFactor(s);
         q = Mul(q, split.k);
-        s = split.rest;
+        s = split.s;
         if (s == 1) {
             p = Add(p, q);
             q = 0;
@@ -131,7 +113,7 @@ Surd Canonical(std::int64_t p, std::int64_t q, std::int64_t s, std::int64_t r) {
     return {p, q, s, r};
 }
 
-bool IsCanonical(const Surd& x) {
+bool IsCanonical(const ExactRoot& x) {
     try {
         return x == Canonical(x.p, x.q, x.s, x.r);
     } catch (const ArithmeticFault&) {
@@ -139,11 +121,11 @@ bool IsCanonical(const Surd& x) {
     }
 }
 
-Surd Rational(std::int64_t numerator, std::int64_t denominator) {
+ExactRoot Rational(std::int64_t numerator, std::int64_t denominator) {
     return Canonical(numerator, 0, 1, denominator);
 }
 
-Surd Plus(const Surd& x, const Surd& y) {
+ExactRoot Plus(const ExactRoot& x, const ExactRoot& y) {
     if (x.q != 0 && y.q != 0 && x.s != y.s) {
         throw ArithmeticFault{Fault::TwoRadicals};
     }
@@ -151,15 +133,15 @@ Surd Plus(const Surd& x, const Surd& y) {
                      x.q != 0 ? x.s : y.s, Mul(x.r, y.r));
 }
 
-Surd Negated(const Surd& x) {
+ExactRoot Negated(const ExactRoot& x) {
     return {Neg(x.p), Neg(x.q), x.s, x.r};
 }
 
-Surd Minus(const Surd& x, const Surd& y) {
+ExactRoot Minus(const ExactRoot& x, const ExactRoot& y) {
     return Plus(x, Negated(y));
 }
 
-Surd Times(const Surd& x, const Surd& y) {
+ExactRoot Times(const ExactRoot& x, const ExactRoot& y) {
     const std::int64_t r = Mul(x.r, y.r);
     if (x.q == 0 || y.q == 0 || x.s == y.s) {
         const std::int64_t s = x.q != 0 ? x.s : y.s;
@@ -174,17 +156,17 @@ Surd Times(const Surd& x, const Surd& y) {
     throw ArithmeticFault{Fault::TwoRadicals};
 }
 
-Surd DividedBy(const Surd& x, const Surd& y) {
+ExactRoot DividedBy(const ExactRoot& x, const ExactRoot& y) {
     if (y.p == 0 && y.q == 0) {
         throw ArithmeticFault{Fault::DivideByZero};
     }
     // 1/((c + d√t)/r) = r(c − d√t)/(c² − d²t), and c² ≠ d²t for a square-free t > 1.
     const std::int64_t norm = Add(Mul(y.p, y.p), Neg(Mul(Mul(y.q, y.q), y.s)));
-    const Surd inverse = Canonical(Mul(y.r, y.p), Neg(Mul(y.r, y.q)), y.s, norm);
+    const ExactRoot inverse = Canonical(Mul(y.r, y.p), Neg(Mul(y.r, y.q)), y.s, norm);
     return Times(x, inverse);
 }
 
-Surd SquareRoot(const Surd& x) {
+ExactRoot SquareRoot(const ExactRoot& x) {
     if (x.q != 0) {
         throw ArithmeticFault{Fault::TwoRadicals};
     }
@@ -195,7 +177,7 @@ Surd SquareRoot(const Surd& x) {
     return Canonical(0, 1, Mul(x.p, x.r), x.r);
 }
 
-int Sign(const Surd& x) {
+int Sign(const ExactRoot& x) {
     const int pSign = (x.p > 0) - (x.p < 0);
     const int qSign = (x.q > 0) - (x.q < 0);
     if (qSign == 0 || pSign == qSign) {

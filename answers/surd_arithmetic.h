@@ -25,30 +25,23 @@ inline constexpr std::int64_t kLargestMember = std::int64_t{1} << 40;
 inline constexpr std::int64_t kLargestRadicand = 1'000'000'000;
 
 // The canonical form of (p + q√s)/r for s ≥ 0 and r ≠ 0.
-Surd Canonical(std::int64_t p, std::int64_t q, std::int64_t s, std::int64_t r);
-bool IsCanonical(const Surd& x);
+ExactRoot Canonical(std::int64_t p, std::int64_t q, std::int64_t s, std::int64_t r);
+bool IsCanonical(const ExactRoot& x);
 
-Surd Rational(std::int64_t numerator, std::int64_t denominator = 1);
-Surd Plus(const Surd& x, const Surd& y);
-Surd Minus(const Surd& x, const Surd& y);
-Surd Negated(const Surd& x);
-Surd Times(const Surd& x, const Surd& y);
-Surd DividedBy(const Surd& x, const Surd& y);
-Surd SquareRoot(const Surd& x);
+ExactRoot Rational(std::int64_t numerator, std::int64_t denominator = 1);
+ExactRoot Plus(const ExactRoot& x, const ExactRoot& y);
+ExactRoot Minus(const ExactRoot& x, const ExactRoot& y);
+ExactRoot Negated(const ExactRoot& x);
+ExactRoot Times(const ExactRoot& x, const ExactRoot& y);
+ExactRoot DividedBy(const ExactRoot& x, const ExactRoot& y);
+ExactRoot SquareRoot(const ExactRoot& x);
 
-inline bool IsRational(const Surd& x) {
+inline bool IsRational(const ExactRoot& x) {
     return x.q == 0;
 }
 
 // −1, 0 or 1 as x is below, at or above 0.
-int Sign(const Surd& x);
-
-// n = k²·rest with rest square-free, for n ≥ 1.
-struct SquareSplit {
-    std::int64_t k;
-    std::int64_t rest;
-};
-SquareSplit SplitSquare(std::int64_t n);
+int Sign(const ExactRoot& x);
 
 std::int64_t Gcd(std::int64_t a, std::int64_t b);
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "answer_check.h"
+#include "chapter_kinds.h"
 #include "factor_drill.h"
 #include "sheet_problem.h"
 #include "surd_drill.h"
@@ -16,16 +18,32 @@ namespace {
 
 struct Answer {
     std::string text;
-    std::vector<Surd> roots;
+    std::vector<ExactRoot> roots;
 };
 
-// The sheet's answer to every equation of kinds 1 to 4, with its roots.
+// Every combination of draws within the spans, each accepted one's problem added to `answers`.
+template <std::size_t N, class Attempt, class Make>
+void AddEveryAccepted(const Draws<N>& spans, Attempt attempt, Make make,
+                      std::vector<Answer>& answers, Draws<N> draws = {}, std::size_t next = 0) {
+    if (next == N) {
+        if (const auto equation = attempt(draws)) {
+            const sheets::SheetProblem problem = make(*equation);
+            answers.push_back({sheets::MathLineText(problem.answer), problem.roots});
+        }
+        return;
+    }
+    for (draws[next] = 0; draws[next] < spans[next]; ++draws[next]) {
+        AddEveryAccepted(spans, attempt, make, answers, draws, next + 1);
+    }
+}
+
+// The sheet's answer to every equation of the eight kinds, with its roots.
 std::vector<Answer> TextbookAnswers() {
     std::vector<Answer> answers;
     const int multipliers[] = {-10, -9, -8, -7, -6, -5, -4, -3, -2, -1, 2, 3, 4, 5, 6, 7, 8, 9};
     for (int r1 = -19; r1 <= 20; ++r1) {
         for (int r2 = r1; r2 <= 20; ++r2) {
-            std::vector<Surd> roots = {{r1}};
+            std::vector<ExactRoot> roots = {{r1}};
             if (r2 != r1) {
                 roots.push_back({r2});
             }
@@ -48,8 +66,8 @@ std::vector<Answer> TextbookAnswers() {
             if (!equation || (c == 0 && SurdAttempt(b, 1))) {
                 continue;  // a drawn 0 is the 1 already listed
             }
-            const std::vector<Surd> roots = {{equation->p, equation->q, equation->s, 1},
-                                             {equation->p, -equation->q, equation->s, 1}};
+            const std::vector<ExactRoot> roots = {{equation->p, equation->q, equation->s, 1},
+                                                  {equation->p, -equation->q, equation->s, 1}};
             const std::string text =
                 sheets::MathLineText(sheets::SurdProblem(2, *equation, 1).answer);
             answers.push_back({text, roots});
@@ -59,6 +77,18 @@ std::vector<Answer> TextbookAnswers() {
             }
         }
     }
+    AddEveryAccepted(
+        kSquareRootSpans, SquareRootAttempt,
+        [](const SquareRootEquation& e) { return sheets::SquareRootProblem(5, e); }, answers);
+    AddEveryAccepted(
+        kFormulaSpans, FormulaAttempt,
+        [](const GeneralEquation& e) { return sheets::FormulaProblem(6, e); }, answers);
+    AddEveryAccepted(
+        kFractionRootSpans, FractionRootAttempt,
+        [](const GeneralEquation& e) { return sheets::FormulaProblem(7, e); }, answers);
+    AddEveryAccepted(
+        kArrangedSpans, ArrangedAttempt,
+        [](const ArrangedEquation& e) { return sheets::ArrangedProblem(8, e); }, answers);
     return answers;
 }
 

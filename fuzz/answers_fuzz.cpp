@@ -18,31 +18,46 @@
 #include <vector>
 
 #include "answer_check.h"
+#include "exact_root.h"
 
 namespace {
 
+using kalvenor::ExactRoot;
 using kalvenor::answers::Judge;
-using kalvenor::answers::Surd;
 using kalvenor::answers::TypedValues;
 using kalvenor::answers::Verdict;
 
 struct Problem {
     int a, b, c;  // ax² + bx + c = 0
-    std::vector<Surd> roots;
+    std::vector<ExactRoot> roots;
 };
 
-const std::array<Problem, 11> kProblems = {{
-    {1, 2, -15, {{-5}, {3}}},
-    {1, 4, 1, {{-2, 1, 3, 1}, {-2, -1, 3, 1}}},
-    {2, 5, 1, {{-5, 1, 17, 4}, {-5, -1, 17, 4}}},
-    {3, -4, -5, {{2, 1, 19, 3}, {2, -1, 19, 3}}},
-    {2, 1, -3, {{-3, 0, 1, 2}, {1}}},
-    {4, 4, 1, {{-1, 0, 1, 2}}},
-    {1, 0, -49, {{7}, {-7}}},
-    {1, 0, -14, {{0, 1, 14, 1}, {0, -1, 14, 1}}},
-    {3, 0, -2, {{0, 1, 6, 3}, {0, -1, 6, 3}}},
-    {9, -6, 1, {{1, 0, 1, 3}}},
-    {1, -2, -1, {{1, 1, 2, 1}, {1, -1, 2, 1}}},
+// The roots as the problems give them, ascending.
+Problem Equation(int a, int b, int c) {
+    return {a, b, c, kalvenor::QuadraticRoots(a, b, c)};
+}
+
+// Problems of every kind, the chapter's fractions, radicals over a denominator and double roots
+// among them.
+const std::array<Problem, 18> kProblems = {{
+    Equation(1, 2, -15),    // −5, 3
+    Equation(1, 0, -49),    // ±7
+    Equation(1, 4, 1),      // −2 ± √3
+    Equation(1, 0, -14),    // ±√14
+    Equation(1, -2, -1),    // 1 ± √2
+    Equation(3, 0, -2),     // 3x² = 2: ±√6/3
+    Equation(4, 0, -9),     // 4x² = 9: ±3/2
+    Equation(1, -6, 4),     // (x − 3)² = 5: 3 ± √5
+    Equation(2, 5, 1),      // (−5 ± √17)/4
+    Equation(3, -4, -5),    // (2 ± √19)/3
+    Equation(2, 10, -3),    // (−5 ± √31)/2
+    Equation(5, -1, -2),    // (1 ± √41)/10
+    Equation(3, -5, 2),     // 2/3, 1
+    Equation(2, 1, -3),     // −3/2, 1
+    Equation(30, 11, -28),  // −7/6, 4/5
+    Equation(8, 6, 1),      // −1/2, −1/4
+    Equation(4, 4, 1),      // −1/2 twice
+    Equation(9, -6, 1),     // 1/3 twice
 }};
 
 [[noreturn]] void Fail(const char* what, std::string_view typed) {
@@ -52,7 +67,7 @@ const std::array<Problem, 11> kProblems = {{
 
 // Whether (p + q√s)/r solves ax² + bx + c = 0, by putting it in: both the rational part
 // a(p² + q²s) + brp + cr² and the part under the root (2apq + brq)√s must vanish.
-bool Solves(const Problem& problem, const Surd& x) {
+bool Solves(const Problem& problem, const ExactRoot& x) {
     using Wide = __int128;
     const Wide p = x.p, q = x.q, s = x.s, r = x.r;
     const Wide rational = problem.a * (p * p + q * q * s) + problem.b * r * p + problem.c * r * r;
@@ -202,7 +217,7 @@ Built Build(FuzzedDataProvider& data, int depth) {
     }
 }
 
-double ValueOf(const Surd& x) {
+double ValueOf(const ExactRoot& x) {
     return (static_cast<double>(x.p) + static_cast<double>(x.q) * std::sqrt(double(x.s))) /
            static_cast<double>(x.r);
 }
@@ -219,14 +234,14 @@ void CheckJudged(const Problem& problem, const std::string& typed,
     }
     for (double v : values) {
         bool isRoot = false;
-        for (const Surd& root : problem.roots) {
+        for (const ExactRoot& root : problem.roots) {
             isRoot = isRoot || Near(v, ValueOf(root));
         }
         if (!isRoot) {
             Fail("judged correct, but a value is no root", typed);
         }
     }
-    for (const Surd& root : problem.roots) {
+    for (const ExactRoot& root : problem.roots) {
         bool typedIt = false;
         for (double v : values) {
             typedIt = typedIt || Near(v, ValueOf(root));
@@ -302,9 +317,9 @@ std::string Labelled(FuzzedDataProvider& data, const std::vector<std::string>& i
 void CheckShaped(const Problem& problem, FuzzedDataProvider& data) {
     std::vector<std::string> items;
     std::vector<double> values;
-    const Surd& first = problem.roots[0];
+    const ExactRoot& first = problem.roots[0];
     if (first.q == 0) {
-        for (const Surd& root : problem.roots) {
+        for (const ExactRoot& root : problem.roots) {
             const int p = Perturbed(data, root.p);
             const int r = Perturbed(data, root.r);
             const bool minusInside = data.ConsumeBool();
@@ -362,15 +377,15 @@ void CheckTyped(const Problem& problem, std::string_view typed) {
     if (!values || values->empty()) {
         Fail("judged correct, but no values read", typed);
     }
-    for (const Surd& value : *values) {
+    for (const ExactRoot& value : *values) {
         if (!Solves(problem, value)) {
             Fail("judged correct, but a value does not solve the equation", typed);
         }
     }
-    std::vector<Surd> distinct;
-    for (const Surd& value : *values) {
+    std::vector<ExactRoot> distinct;
+    for (const ExactRoot& value : *values) {
         bool seen = false;
-        for (const Surd& d : distinct) {
+        for (const ExactRoot& d : distinct) {
             seen = seen || d == value;
         }
         if (!seen) {

@@ -1,29 +1,11 @@
 #include "exact_root.h"
 
 #include <numeric>
-#include <stdexcept>
 
 namespace kalvenor {
 
 std::int64_t Gcd(std::int64_t a, std::int64_t b) {
     return std::gcd(a, b);
-}
-
-SquareFactor SplitSquareFactor(std::int64_t n) {
-    if (n < 0) {
-        throw std::invalid_argument("no real square root");
-    }
-    if (n == 0) {
-        return {0, 1};
-    }
-    std::int64_t k = 1;
-    for (std::int64_t f = 2; f * f <= n; ++f) {
-        while (n % (f * f) == 0) {
-            n /= f * f;
-            k *= f;
-        }
-    }
-    return {k, n};
 }
 
 ExactRoot RationalRoot(std::int64_t n, std::int64_t d) {

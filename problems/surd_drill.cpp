@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "equation_text.h"
+#include "exact_root.h"
 
 namespace kalvenor {
 namespace {
@@ -15,55 +16,12 @@ constexpr int kLargestDiscriminant =
     std::max(kLowestCoefficient * kLowestCoefficient, kHighestCoefficient* kHighestCoefficient) -
     4 * kLowestCoefficient;
 
-// √d = k√s with s square-free. Each factor up to the cube root of what is left is divided out and
-// paired; what then remains has no factor up to its own cube root, so it is 1, a prime, a product
-// of two primes or the square of one, and only the last adds to k.
-struct SquareSplit {
-    std::int64_t k;
-    std::int64_t s;
-};
-
-// The whole part of √n, by Newton's method on whole numbers.
-constexpr std::int64_t WholeRoot(std::int64_t n) {
-    if (n < 2) {
-        return n;
-    }
-    std::int64_t x = n;
-    std::int64_t y = x / 2 + 1;
-    while (y < x) {
-        x = y;
-        y = (x + n / x) / 2;
-    }
-    return x;
-}
-
-constexpr SquareSplit SplitSquare(std::int64_t d) {
-    std::int64_t k = 1;
-    std::int64_t s = 1;
-    for (std::int64_t i = 2; i * i * i <= d; ++i) {
-        while (d % i == 0) {
-            d /= i;
-            if (d % i == 0) {
-                d /= i;
-                k *= i;
-            } else {
-                s *= i;
-            }
-        }
-    }
-    const std::int64_t root = WholeRoot(d);
-    if (d > 1 && root * root == d) {
-        return {k * root, s};
-    }
-    return {k, s * d};
-}
-
 // Worked out once at compile time for every discriminant the drawn coefficients can give: the
 // trial divisions would otherwise be most of an attempt's cost.
 constexpr auto kSquareSplits = [] {
-    std::array<SquareSplit, kLargestDiscriminant + 1> splits{};
+    std::array<SquareFactor, kLargestDiscriminant + 1> splits{};
     for (int d = 1; d <= kLargestDiscriminant; ++d) {
-        splits[d] = SplitSquare(d);
+        splits[d] = SplitSquareFactor(d);
     }
     return splits;
 }();
@@ -77,7 +35,7 @@ std::optional<SurdEquation> SurdAttempt(int b, int drawnC) {
     if (d <= 0) {
         return std::nullopt;
     }
-    const auto [k, s] = d <= kLargestDiscriminant ? kSquareSplits[d] : SplitSquare(d);
+    const auto [k, s] = d <= kLargestDiscriminant ? kSquareSplits[d] : SplitSquareFactor(d);
     const bool wholeRoots = b % 2 == 0 && k % 2 == 0;
     if (s > kLargestRadicand || s == 1 || !wholeRoots) {
         return std::nullopt;

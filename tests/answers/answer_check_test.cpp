@@ -13,30 +13,30 @@ namespace {
 using Kind = Verdict::Kind;
 
 // The problems the tables answer, by their roots.
-const std::vector<Surd> kMinus5And3 = {{-5}, {3}};                                // x = −5, 3
-const std::vector<Surd> kMinus2PlusMinusRoot3 = {{-2, 1, 3, 1}, {-2, -1, 3, 1}};  // −2 ± √3
-const std::vector<Surd> kQuarters = {{-5, 1, 17, 4}, {-5, -1, 17, 4}};  // (−5 ± √17)/4
-const std::vector<Surd> kThirds19 = {{2, 1, 19, 3}, {2, -1, 19, 3}};    // (2 ± √19)/3
-const std::vector<Surd> kMinusThreeHalvesAnd1 = {{-3, 0, 1, 2}, {1}};   // −3/2, 1
-const std::vector<Surd> kHalfDouble = {{-1, 0, 1, 2}};                  // −1/2 twice
-const std::vector<Surd> kPlusMinus7 = {{7}, {-7}};
-const std::vector<Surd> kPlusMinusRoot14 = {{0, 1, 14, 1}, {0, -1, 14, 1}};
-const std::vector<Surd> kPlusMinusRoot6Over3 = {{0, 1, 6, 3}, {0, -1, 6, 3}};
-const std::vector<Surd> kPlusMinus2Root3 = {{0, 2, 3, 1}, {0, -2, 3, 1}};
-const std::vector<Surd> kPlusMinus4Root3 = {{0, 4, 3, 1}, {0, -4, 3, 1}};
-const std::vector<Surd> kPlusMinusRoot3Over3 = {{0, 1, 3, 3}, {0, -1, 3, 3}};
-const std::vector<Surd> kPlusMinus3 = {{3}, {-3}};
-const std::vector<Surd> kPlusMinusRoot2 = {{0, 1, 2, 1}, {0, -1, 2, 1}};
-const std::vector<Surd> k5AndMinus1 = {{5}, {-1}};
-const std::vector<Surd> kThirdDouble = {{1, 0, 1, 3}};
-const std::vector<Surd> k1PlusMinusRoot2 = {{1, 1, 2, 1}, {1, -1, 2, 1}};
-const std::vector<Surd> kThreeHalvesAndMinus1 = {{3, 0, 1, 2}, {-1}};
-const std::vector<Surd> kQuarters3 = {{2, 1, 3, 4}, {2, -1, 3, 4}};  // (2 ± √3)/4
-const std::vector<Surd> kHalves3 = {{2, 1, 3, 2}, {2, -1, 3, 2}};    // (2 ± √3)/2
+const std::vector<ExactRoot> kMinus5And3 = {{-5}, {3}};  // x = −5, 3
+const std::vector<ExactRoot> kMinus2PlusMinusRoot3 = {{-2, 1, 3, 1}, {-2, -1, 3, 1}};  // −2 ± √3
+const std::vector<ExactRoot> kQuarters = {{-5, 1, 17, 4}, {-5, -1, 17, 4}};  // (−5 ± √17)/4
+const std::vector<ExactRoot> kThirds19 = {{2, 1, 19, 3}, {2, -1, 19, 3}};    // (2 ± √19)/3
+const std::vector<ExactRoot> kMinusThreeHalvesAnd1 = {{-3, 0, 1, 2}, {1}};   // −3/2, 1
+const std::vector<ExactRoot> kHalfDouble = {{-1, 0, 1, 2}};                  // −1/2 twice
+const std::vector<ExactRoot> kPlusMinus7 = {{7}, {-7}};
+const std::vector<ExactRoot> kPlusMinusRoot14 = {{0, 1, 14, 1}, {0, -1, 14, 1}};
+const std::vector<ExactRoot> kPlusMinusRoot6Over3 = {{0, 1, 6, 3}, {0, -1, 6, 3}};
+const std::vector<ExactRoot> kPlusMinus2Root3 = {{0, 2, 3, 1}, {0, -2, 3, 1}};
+const std::vector<ExactRoot> kPlusMinus4Root3 = {{0, 4, 3, 1}, {0, -4, 3, 1}};
+const std::vector<ExactRoot> kPlusMinusRoot3Over3 = {{0, 1, 3, 3}, {0, -1, 3, 3}};
+const std::vector<ExactRoot> kPlusMinus3 = {{3}, {-3}};
+const std::vector<ExactRoot> kPlusMinusRoot2 = {{0, 1, 2, 1}, {0, -1, 2, 1}};
+const std::vector<ExactRoot> k5AndMinus1 = {{5}, {-1}};
+const std::vector<ExactRoot> kThirdDouble = {{1, 0, 1, 3}};
+const std::vector<ExactRoot> k1PlusMinusRoot2 = {{1, 1, 2, 1}, {1, -1, 2, 1}};
+const std::vector<ExactRoot> kThreeHalvesAndMinus1 = {{3, 0, 1, 2}, {-1}};
+const std::vector<ExactRoot> kQuarters3 = {{2, 1, 3, 4}, {2, -1, 3, 4}};  // (2 ± √3)/4
+const std::vector<ExactRoot> kHalves3 = {{2, 1, 3, 2}, {2, -1, 3, 2}};    // (2 ± √3)/2
 
 struct Case {
     const char* typed;
-    const std::vector<Surd>* roots;
+    const std::vector<ExactRoot>* roots;
     Kind kind;
     const char* reason;  // nullptr: any
 };
@@ -226,10 +226,10 @@ TEST(JudgeTest, NamesEachVerdictWithItsWord) {
 }
 
 TEST(JudgeTest, RefusesRootsThatAreNoProblemsRoots) {
-    const std::vector<Surd> none;
-    const std::vector<Surd> three = {{1}, {2}, {3}};
-    const std::vector<Surd> squareLeft = {{0, 1, 12, 1}};
-    const std::vector<Surd> notLowest = {{2, 0, 1, 4}};
+    const std::vector<ExactRoot> none;
+    const std::vector<ExactRoot> three = {{1}, {2}, {3}};
+    const std::vector<ExactRoot> squareLeft = {{0, 1, 12, 1}};
+    const std::vector<ExactRoot> notLowest = {{2, 0, 1, 4}};
     EXPECT_THROW(Judge("1", none), std::invalid_argument);
     EXPECT_THROW(Judge("1", three), std::invalid_argument);
     EXPECT_THROW(Judge("1", squareLeft), std::invalid_argument);
@@ -238,13 +238,13 @@ TEST(JudgeTest, RefusesRootsThatAreNoProblemsRoots) {
 
 TEST(TypedValuesTest, ReadsEachRootExactlyInTheOrderWritten) {
     EXPECT_EQ(TypedValues("x = (−10 ± 2√17)/8"),
-              (std::vector<Surd>{{-5, 1, 17, 4}, {-5, -1, 17, 4}}));
+              (std::vector<ExactRoot>{{-5, 1, 17, 4}, {-5, -1, 17, 4}}));
     EXPECT_EQ(TypedValues("√(2/3), 6/4, 1/√3"),
-              (std::vector<Surd>{{0, 1, 6, 3}, {3, 0, 1, 2}, {0, 1, 3, 3}}));
+              (std::vector<ExactRoot>{{0, 1, 6, 3}, {3, 0, 1, 2}, {0, 1, 3, 3}}));
     EXPECT_EQ(TypedValues("−1.25, 2√12 − √27, √2·√6"), std::nullopt);
     EXPECT_EQ(TypedValues("−1.25, 2√12 − √27, √2*√6"),
-              (std::vector<Surd>{{-5, 0, 1, 4}, {0, 1, 3, 1}, {0, 2, 3, 1}}));
-    EXPECT_EQ(TypedValues("3/(−1), 1/(1 + √2)"), (std::vector<Surd>{{-3}, {-1, 1, 2, 1}}));
+              (std::vector<ExactRoot>{{-5, 0, 1, 4}, {0, 1, 3, 1}, {0, 2, 3, 1}}));
+    EXPECT_EQ(TypedValues("3/(−1), 1/(1 + √2)"), (std::vector<ExactRoot>{{-3}, {-1, 1, 2, 1}}));
     EXPECT_EQ(TypedValues("x² = 5"), std::nullopt);
 }
 

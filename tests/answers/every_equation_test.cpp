@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "answer_check.h"
+#include "chapter_draws.h"
 #include "drill_enumeration.h"
 #include "drill_rules.h"
 #include "sheet_problem.h"
@@ -18,12 +22,12 @@ namespace {
 // Over every equation each kind can set: the sheet's own answer and other correct spellings of it
 // are judged correct, and the answer with both signs flipped is judged wrong.
 
-std::string Signed(int value) {
+std::string Signed(std::int64_t value) {
     return value < 0 ? "−" + std::to_string(-value) : std::to_string(value);
 }
 
 // q√s with q of 1 left out.
-std::string RootTerm(int q, int s) {
+std::string RootTerm(std::int64_t q, std::int64_t s) {
     return (q == 1 ? std::string() : std::to_string(q)) + "√" + std::to_string(s);
 }
 
@@ -39,9 +43,50 @@ std::string WrittenOut(int p, int q, int s, bool rootFirst) {
     return Signed(p) + (q < 0 ? " − " : " + ") + RootTerm(q < 0 ? -q : q, s);
 }
 
+// Over r, bracketed when a sum; nothing when r is 1.
+std::string Over(const std::string& numerator, bool sum, std::int64_t r) {
+    if (r == 1) {
+        return numerator;
+    }
+    return (sum ? "(" + numerator + ")" : numerator) + "/" + std::to_string(r);
+}
+
+// One root as a student writes it: 3, −5/4, √6/3, −2√3, 3 + √5, (−5 − √17)/4.
+std::string RootText(const ExactRoot& x) {
+    if (x.q == 0) {
+        return (x.p < 0 ? "−" : "") + Over(std::to_string(x.p < 0 ? -x.p : x.p), false, x.r);
+    }
+    const std::string root = RootTerm(x.q < 0 ? -x.q : x.q, x.s);
+    if (x.p == 0) {
+        return (x.q < 0 ? "−" : "") + Over(root, false, x.r);
+    }
+    return Over(Signed(x.p) + (x.q < 0 ? " − " : " + ") + root, true, x.r);
+}
+
+ExactRoot Negated(const ExactRoot& x) {
+    return {-x.p, -x.q, x.s, x.r};
+}
+
+// The roots as a list, or as one ± when they are p ± q√s over the same r.
+std::string RootsText(const std::vector<ExactRoot>& roots) {
+    if (roots.size() == 2 && roots[0].q != 0 && roots[0].p == roots[1].p &&
+        roots[0].q == -roots[1].q && roots[0].r == roots[1].r) {
+        const std::string root = RootTerm(roots[0].q < 0 ? -roots[0].q : roots[0].q, roots[0].s);
+        if (roots[0].p == 0) {
+            return "x = ±" + Over(root, false, roots[0].r);
+        }
+        return "x = " + Over(Signed(roots[0].p) + " ± " + root, true, roots[0].r);
+    }
+    std::string text = "x = " + RootText(roots[0]);
+    for (std::size_t i = 1; i < roots.size(); ++i) {
+        text += ", " + RootText(roots[i]);
+    }
+    return text;
+}
+
 struct Equation {
     int mode;
-    std::vector<Surd> roots;
+    std::vector<ExactRoot> roots;
     std::string textbook;                 // the sheet's answer line
     std::vector<std::string> otherForms;  // correct all the same
     std::string flipped;                  // both signs changed; empty when that is the same pair
@@ -115,14 +160,50 @@ std::vector<Equation> SurdEquations(DrillMode mode) {
     return equations;
 }
 
-class EveryEquationTest : public testing::TestWithParam<DrillMode> {};
+// The chapter's kinds, as their sheets enumerate them: the textbook answer is the sheet's, and the
+// other forms are written here from the problem's exact roots.
+std::vector<Equation> ChapterEquations(int kind) {
+    std::vector<Equation> equations;
+    for (const sheets::SheetProblem& problem : sheets::EveryChapterProblem(kind)) {
+        const std::vector<ExactRoot>& roots = problem.roots;
+        Equation e{kind, roots, sheets::MathLineText(problem.answer), {}, {}};
+        if (roots.size() == 1) {
+            const std::string root = RootText(roots[0]);
+            e.otherForms = {root, "x=" + root, "ｘ＝" + root};
+        } else {
+            const std::string low = RootText(roots[0]);
+            const std::string high = RootText(roots[1]);
+            e.otherForms = {"x = " + high + ", " + low, low + " または " + high,
+                            "x = " + low + ", x = " + high};
+        }
+        std::vector<ExactRoot> flipped;
+        for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+            flipped.push_back(Negated(*root));
+        }
+        if (!std::is_permutation(flipped.begin(), flipped.end(), roots.begin(), roots.end())) {
+            e.flipped = RootsText(flipped);
+        }
+        equations.push_back(std::move(e));
+    }
+    return equations;
+}
+
+std::vector<Equation> EquationsOfKind(int kind) {
+    if (kind >= 5) {
+        return ChapterEquations(kind);
+    }
+    const auto mode = static_cast<DrillMode>(kind);
+    const bool factor = mode == DrillMode::kFactor || mode == DrillMode::kScaledFactor;
+    return factor ? FactorEquations(mode) : SurdEquations(mode);
+}
+
+class EveryEquationTest : public testing::TestWithParam<int> {};
 
 TEST_P(EveryEquationTest, TextbookAndOtherRightFormsAreCorrectFlippedSignsAreWrong) {
-    const DrillMode mode = GetParam();
-    const bool factor = mode == DrillMode::kFactor || mode == DrillMode::kScaledFactor;
-    const std::vector<Equation> equations = factor ? FactorEquations(mode) : SurdEquations(mode);
+    const std::vector<Equation> equations = EquationsOfKind(GetParam());
     ASSERT_FALSE(equations.empty());
     RecordProperty("equations", static_cast<int>(equations.size()));
+    std::cout << "kind " << GetParam() << ": " << equations.size() << " equations\n";
     for (const Equation& e : equations) {
         SCOPED_TRACE(e.textbook);
         EXPECT_EQ(Judge(e.textbook, e.roots).kind, Verdict::Kind::Correct)
@@ -139,9 +220,7 @@ TEST_P(EveryEquationTest, TextbookAndOtherRightFormsAreCorrectFlippedSignsAreWro
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EveryEquationTest,
-                         testing::Values(DrillMode::kFactor, DrillMode::kSurd,
-                                         DrillMode::kScaledFactor, DrillMode::kScaledSurd));
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryEquationTest, testing::Range(1, 9));
 
 }  // namespace
 }  // namespace kalvenor::answers

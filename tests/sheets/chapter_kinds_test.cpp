@@ -10,10 +10,10 @@
 #include <tuple>
 #include <vector>
 
+#include "chapter_draws.h"
 #include "chapter_kinds.h"
 #include "exact_reader.h"
 #include "kinds.h"
-#include "scripted_units.h"
 #include "sheet_problem.h"
 #include "sheet_text_reader.h"
 #include "steps_check.h"
@@ -26,34 +26,6 @@ namespace {
 // arithmetic on the texts read back: the answer solves the printed equation and is finished, the
 // steps hold, the problem's exact roots are the answer's, and the numbers stay a textbook's. Where
 // the set can be stated apart from the generator, it is enumerated here on its own and compared.
-
-template <std::size_t N>
-std::vector<Draws<N>> EveryDraw(const Draws<N>& spans) {
-    std::vector<Draws<N>> all(1, Draws<N>{});
-    for (std::size_t i = 0; i < N; ++i) {
-        std::vector<Draws<N>> longer;
-        for (const Draws<N>& draws : all) {
-            for (int value = 0; value < spans[i]; ++value) {
-                Draws<N> next = draws;
-                next[i] = value;
-                longer.push_back(next);
-            }
-        }
-        all = std::move(longer);
-    }
-    return all;
-}
-
-template <std::size_t N>
-SheetProblem DrawnProblem(int kind, const Draws<N>& spans, const Draws<N>& draws) {
-    ScriptedUnits units;
-    for (std::size_t i = 0; i < N; ++i) {
-        units.Append(UnitForDraw(draws[i], spans[i], 0));
-    }
-    SheetProblem problem = FindKind(kind)->draw(units);
-    EXPECT_EQ(units.Taken(), units.Size()) << "kind " << kind;
-    return problem;
-}
 
 bool SquareFree(std::int64_t n) {
     for (std::int64_t f = 2; f * f <= n; ++f) {
