@@ -7,7 +7,7 @@ install(TARGETS kalvenor-drill
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     BUNDLE DESTINATION .
 )
-install(TARGETS kalvenor-sheet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kalvenor-sheet kalvenor-practice RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(WIN32 OR APPLE)
     # Windows and macOS have no system Qt: copy Qt's libraries and plugins next to the program

@@ -10,41 +10,17 @@
 #include "practice_record.h"
 #include "practice_request.h"
 #include "practice_window.h"
+#include "program_start.h"
 #include "qt_texts.h"
 #include "random_source.h"
 
 namespace {
 
-void Print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
-void NameProgram() {
-    QCoreApplication::setOrganizationName(QStringLiteral("kalvenor"));
-    QCoreApplication::setApplicationName(QStringLiteral("kalvenor-practice"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KALVENOR_VERSION));
-}
-
-// Whether there is a screen to open the window on: over ssh there is none, and one line says
-// more than Qt's failure to reach a display would.
-bool HasScreen() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) {
-        return true;
-    }
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-
 // Help, version and mistakes need no window system: the arguments are read before one is
 // reached for.
 kalvenor::ParsedPracticeArguments ReadArguments(int argc, char* argv[]) {
     const QCoreApplication app(argc, argv);
-    NameProgram();
+    kalvenor::NameProgram(QStringLiteral("kalvenor-practice"));
     return kalvenor::ParsePracticeArguments(QCoreApplication::arguments());
 }
 
@@ -74,17 +50,18 @@ class OpenAfterFirstPaint : public QObject {
 int main(int argc, char* argv[]) {
     const kalvenor::ParsedPracticeArguments parsed = ReadArguments(argc, argv);
     if (!parsed.request) {
-        Print(parsed.exit.status == 0 ? stdout : stderr, parsed.exit.text);
+        kalvenor::Print(parsed.exit.status == 0 ? stdout : stderr, parsed.exit.text);
         return parsed.exit.status;
     }
-    if (!HasScreen()) {
-        Print(stderr, QStringLiteral("kalvenor-practice: no display to open the window on (see "
-                                     "--help)\n"));
+    if (!kalvenor::HasScreen()) {
+        kalvenor::Print(stderr,
+                        QStringLiteral("kalvenor-practice: no display to open the window on (see "
+                                       "--help)\n"));
         return 1;
     }
 
     QApplication app(argc, argv);
-    NameProgram();
+    kalvenor::NameProgram(QStringLiteral("kalvenor-practice"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KALVENOR_PRACTICE_APP_ID));
     kalvenor::UseJapaneseQtTexts();
     kalvenor::UseJapaneseFaces();

@@ -5,6 +5,7 @@
 
 #include "japanese_faces.h"
 #include "kinds.h"
+#include "program_start.h"
 #include "qt_texts.h"
 #include "random_source.h"
 #include "sheet_output.h"
@@ -26,35 +27,10 @@ void QuietRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context
     qtMessageHandler(type, context, message);
 }
 
-void Print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
-void NameProgram() {
-    QCoreApplication::setOrganizationName(QStringLiteral("kalvenor"));
-    QCoreApplication::setApplicationName(QStringLiteral("kalvenor-sheet"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KALVENOR_VERSION));
-}
-
-// Whether there is a screen to open the window on. Over ssh or in a script there is none, and the
-// usage says more than Qt's failure to reach a display would.
-bool HasScreen() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) {
-        return true;
-    }
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-
 // Started from the desktop's menu, with no arguments: the worksheet window.
 int RunWindow(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    NameProgram();
+    kalvenor::NameProgram(QStringLiteral("kalvenor-sheet"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KALVENOR_SHEET_APP_ID));
     kalvenor::UseJapaneseQtTexts();
     kalvenor::UseJapaneseFaces();
@@ -78,12 +54,12 @@ int RunCommand(int argc, char* argv[]) {
 #endif
     qtMessageHandler = qInstallMessageHandler(QuietRuntimeFolderWarning);
     QGuiApplication app(argc, argv);
-    NameProgram();
+    kalvenor::NameProgram(QStringLiteral("kalvenor-sheet"));
 
     const kalvenor::ParsedArguments parsed =
         kalvenor::ParseSheetArguments(QGuiApplication::arguments());
     if (!parsed.request) {
-        Print(parsed.exit.status == 0 ? stdout : stderr, parsed.exit.text);
+        kalvenor::Print(parsed.exit.status == 0 ? stdout : stderr, parsed.exit.text);
         return parsed.exit.status;
     }
 
@@ -91,15 +67,16 @@ int RunCommand(int argc, char* argv[]) {
     if (!request.numberGiven) {
         auto numbers = kalvenor::RandomSource::SeededFromClock();
         request.options.number = kalvenor::sheets::DrawSheetNumber(numbers);
-        Print(stderr, QStringLiteral("%1: %2\n")
-                          .arg(QGuiApplication::applicationName(),
-                               QString::fromStdString(
-                                   kalvenor::sheets::SheetNumberText(request.options.number))));
+        kalvenor::Print(stderr, QStringLiteral("%1: %2\n")
+                                    .arg(QGuiApplication::applicationName(),
+                                         QString::fromStdString(kalvenor::sheets::SheetNumberText(
+                                             request.options.number))));
     }
     const kalvenor::sheets::Sheet sheet = kalvenor::sheets::MakeSheet(request.options);
     if (const auto error = kalvenor::WriteSheet(sheet, request.format, request.output)) {
-        Print(stderr, QStringLiteral("%1: cannot write '%2': %3\n")
-                          .arg(QGuiApplication::applicationName(), request.output, *error));
+        kalvenor::Print(stderr,
+                        QStringLiteral("%1: cannot write '%2': %3\n")
+                            .arg(QGuiApplication::applicationName(), request.output, *error));
         return 1;
     }
     return 0;
@@ -108,5 +85,5 @@ int RunCommand(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    return argc <= 1 && HasScreen() ? RunWindow(argc, argv) : RunCommand(argc, argv);
+    return argc <= 1 && kalvenor::HasScreen() ? RunWindow(argc, argv) : RunCommand(argc, argv);
 }
