@@ -1,19 +1,14 @@
 #include "practice_check.h"
 
 #include <string>
-#include <vector>
 
 #include "answer_check.h"
 
 namespace kalvenor {
 
 CheckResult checkAnswer(const QString& typed, const sheets::SheetProblem& problem) {
-    std::vector<answers::Surd> roots;
-    for (const ExactRoot& root : problem.roots) {
-        roots.push_back({root.p, root.q, root.s, root.r});
-    }
     const std::string text = typed.toStdString();
-    const answers::Verdict verdict = answers::Judge(text, roots);
+    const answers::Verdict verdict = answers::Judge(text, problem.roots);
     const QString word = QString::fromUtf8(answers::VerdictWord(verdict.kind));
     const QString reason = QString::fromStdString(verdict.reason);
     // An unfinished or unreadable answer may be mended; a right or wrong one stands.
