@@ -92,12 +92,11 @@ PracticeWindow::PracticeWindow(PracticeRecord* record, UnitSource& numbers,
     screens_ = new QStackedWidget;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(screens_);
+    // Only the choosing screen is built before the window first shows: each size and weight of
+    // text the other screens use loads a font of its own, which would hold up the first paint
+    // for screens the student may not reach. They are built when first shown.
     choose_ = makeChooseScreen();
-    solve_ = makeSolveScreen();
-    result_ = makeResultScreen();
-    for (QWidget* screen : {choose_, solve_, result_}) {
-        screens_->addWidget(screen);
-    }
+    screens_->addWidget(choose_);
     resize(820, 620);
     drawNewNumber();
     start_->setFocus();
@@ -385,6 +384,10 @@ QWidget* PracticeWindow::makeSolveScreen() {
 void PracticeWindow::begin(std::vector<sheets::SheetProblem> problems) {
     round_ = std::make_unique<PracticeRound>(std::move(problems), checker_, clock_);
     recorder_.started(choice_, round_->count());
+    if (solve_ == nullptr) {
+        solve_ = makeSolveScreen();
+        screens_->addWidget(solve_);
+    }
     screens_->setCurrentWidget(solve_);
     showProblem();
 }
@@ -568,6 +571,10 @@ QWidget* PracticeWindow::makeResultScreen() {
 }
 
 void PracticeWindow::showResult() {
+    if (result_ == nullptr) {
+        result_ = makeResultScreen();
+        screens_->addWidget(result_);
+    }
     score_->setText(QStringLiteral("%1問中 %2問 正解").arg(round_->count()).arg(round_->score()));
     time_->setText(QStringLiteral("時間 %1").arg(DurationText(round_->elapsedMilliseconds())));
     hints_->setText(QStringLiteral("ヒント %1回").arg(round_->hintsUsed()));

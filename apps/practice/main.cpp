@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
@@ -45,6 +47,22 @@ class OpenAfterFirstPaint : public QObject {
     kalvenor::PracticeRecord& record_;
 };
 
+// The first of the Japanese faces that is installed, alone. With further faces named, Qt asks
+// fontconfig for the fallbacks of each before it draws any text, once for every script a line
+// holds (kana, kanji and Latin apart), which was a tenth of the window's start; with one face it
+// asks only for a character the face lacks, which the choosing screen has none of.
+void UseFirstJapaneseFace() {
+    kalvenor::UseJapaneseFaces();
+    for (const QString& face : kalvenor::JapaneseFaces()) {
+        if (QFontDatabase::hasFamily(face)) {
+            QFont font = QGuiApplication::font();
+            font.setFamilies({face});
+            QGuiApplication::setFont(font);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -64,7 +82,7 @@ int main(int argc, char* argv[]) {
     kalvenor::NameProgram(QStringLiteral("kalvenor-practice"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KALVENOR_PRACTICE_APP_ID));
     kalvenor::UseJapaneseQtTexts();
-    kalvenor::UseJapaneseFaces();
+    UseFirstJapaneseFace();
 
     kalvenor::PracticeRecord record(kalvenor::PracticeRecord::defaultPath(),
                                     kalvenor::PracticeRecord::Sync::Disk,
