@@ -13,7 +13,7 @@ namespace kalvenor {
 
 namespace {
 
-const QString kModesKey = QStringLiteral("sheet/kinds");
+const QString kKindsKey = QStringLiteral("sheet/kinds");
 const QString kCountKey = QStringLiteral("sheet/count");
 const QString kPaperKey = QStringLiteral("sheet/paper");
 const QString kTitleKey = QStringLiteral("sheet/title");
@@ -40,24 +40,24 @@ std::optional<bool> ReadBool(const QSettings& settings, const QString& key) {
 }
 
 // "1,3": each kind once, at least one, every one of kinds.h; anything else is not ours.
-std::optional<std::vector<int>> ReadModes(const QSettings& settings) {
-    const QVariant value = settings.value(kModesKey);
+std::optional<std::vector<int>> ReadKinds(const QSettings& settings) {
+    const QVariant value = settings.value(kKindsKey);
     const QStringList parts = value.typeId() == QMetaType::QStringList
                                   ? value.toStringList()
                                   : value.toString().split(QLatin1Char(','));
-    std::vector<int> modes;
+    std::vector<int> kinds;
     for (const QString& part : parts) {
         bool ok = false;
-        const int mode = part.trimmed().toInt(&ok);
-        if (!ok || !sheets::FindKind(mode) || std::ranges::find(modes, mode) != modes.end()) {
+        const int kind = part.trimmed().toInt(&ok);
+        if (!ok || !sheets::FindKind(kind) || std::ranges::find(kinds, kind) != kinds.end()) {
             return std::nullopt;
         }
-        modes.push_back(mode);
+        kinds.push_back(kind);
     }
-    if (modes.empty()) {
+    if (kinds.empty()) {
         return std::nullopt;
     }
-    return modes;
+    return kinds;
 }
 
 }  // namespace
@@ -67,8 +67,8 @@ sheets::SheetOptions LoadSheetChoices(const QSettings& settings) {
     if (settings.status() != QSettings::NoError) {
         return options;
     }
-    if (auto modes = ReadModes(settings)) {
-        options.kinds = *modes;
+    if (auto kinds = ReadKinds(settings)) {
+        options.kinds = *kinds;
     }
     if (auto count = ReadInt(settings, kCountKey); count && sheets::kCountLimits.Holds(*count)) {
         options.count = *count;
@@ -90,11 +90,11 @@ sheets::SheetOptions LoadSheetChoices(const QSettings& settings) {
 }
 
 void SaveSheetChoices(QSettings& settings, const sheets::SheetOptions& options) {
-    QStringList modes;
-    for (int mode : options.kinds) {
-        modes << QString::number(mode);
+    QStringList kinds;
+    for (int kind : options.kinds) {
+        kinds << QString::number(kind);
     }
-    settings.setValue(kModesKey, modes.join(QLatin1Char(',')));
+    settings.setValue(kKindsKey, kinds.join(QLatin1Char(',')));
     settings.setValue(kCountKey, options.count);
     settings.setValue(kPaperKey, QLatin1String(sheets::InfoOf(options.paper).label));
     settings.setValue(kTitleKey, QString::fromStdString(options.title));
