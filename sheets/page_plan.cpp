@@ -186,8 +186,9 @@ void PlanAnswers(Planner& planner, PagePlan& plan, const Sheet& sheet,
 }
 
 bool HasFraction(const MathLine& line) {
-    return std::ranges::any_of(
-        line, [](const MathPiece& piece) { return piece.kind == MathPiece::Kind::Fraction; });
+    return std::any_of(line.begin(), line.end(), [](const MathPiece& piece) {
+        return piece.kind == MathPiece::Kind::Fraction;
+    });
 }
 
 }  // namespace
